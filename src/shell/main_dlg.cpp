@@ -158,18 +158,6 @@ BEGIN_MESSAGE_MAP(CMainDlg, CDialog)
   ON_MESSAGE(WM_SERIALEDIT_CHANGE, OnSerialEditChange)
   ON_MESSAGE(WM_MODEL_CHANGED, OnModelChanged)
   ON_MESSAGE(WM_HELP, OnHelpInfo)
-  ON_MESSAGE(WM_SHOWPAGE_INTERCONNECT, OnShowPageInterconnect)
-  ON_MESSAGE(WM_SHOWPAGE_ZONE, OnShowPageZone)
-  ON_MESSAGE(WM_SHOWPAGE_LTR_ADVANCED, OnShowPageLtrAdvanced)
-  ON_MESSAGE(WM_SHOWPAGE_REPEATERS, OnShowPageRepeaters)
-  ON_MESSAGE(WM_SHOWPAGE_GROUP_BASIC, OnShowPageGroupBasic)
-  ON_MESSAGE(WM_RETURN_GROUP_BASIC, OnShowPageGroupBasic)
-  ON_MESSAGE(WM_SHOWPAGE_GROUP_ADVANCED, OnShowPageGroupAdvanced)
-  ON_MESSAGE(WM_SHOWPAGE_CONV_BASIC, OnShowPageConvBasic)
-  ON_MESSAGE(WM_RETURN_CONV_BASIC, OnShowPageConvBasic)
-  ON_MESSAGE(WM_SHOWPAGE_CONV_ADVANCED, OnShowPageConvAdvanced)
-  ON_MESSAGE(WM_SHOWPAGE_PASSPORT_SYSTEM, OnShowPagePassPortSystem)
-  ON_MESSAGE(WM_SHOWPAGE_PASSPORT_TALKGROUP, OnShowPagePassPortTalkGroup)
   ON_MESSAGE(WM_CHANNEL_CLEARED, OnChannelCleared)
 END_MESSAGE_MAP()
 
@@ -396,18 +384,61 @@ void CMainDlg::OnTimer(UINT_PTR nIDEvent) {
 
 bool CMainDlg::IsModel11() const { return IsProductionType11(TheModel().store.ProductionType()); }
 
-const std::vector<PageSlot>& CMainDlg::TabSet() const {
+const std::vector<PageSlot>& TabSlots(bool model11) {
   using enum PageSlot;
-  static const std::vector<PageSlot> model11 = {Global1, Global2, MobileSpecial, KeyAssign, Zone,
-                                                SelCall, Seed,    Dtmf,          FiveTone};
+  static const std::vector<PageSlot> withSelCall = {Global1, Global2, MobileSpecial, KeyAssign, Zone,
+                                                    SelCall, Seed,    Dtmf,          FiveTone};
   static const std::vector<PageSlot> others = {Global1, Global2, MobileSpecial, KeyAssign, Zone, Dtmf, FiveTone};
-  return IsModel11() ? model11 : others;
+  return model11 ? withSelCall : others;
 }
 
-UINT CMainDlg::PageId(PageSlot slot) const {
-  if (slot == PageSlot::KeyAssign) return IsModel11() ? IDD_KEY_ASSIGN_PANEL : IDD_KEY_ASSIGN_SIDE;
-  if (slot == PageSlot::Zone) return m_nZoneSubPageId;
+namespace {
+
+// The page of a tab: the Key Assignment page has the front-panel layout on a production-type-11 radio.
+UINT TabPageId(PageSlot slot, bool model11) {
+  if (slot == PageSlot::KeyAssign) return model11 ? IDD_KEY_ASSIGN_PANEL : IDD_KEY_ASSIGN_SIDE;
   return EntryOf(slot).idd;
+}
+
+}  // namespace
+
+std::vector<UINT> TabPageIds(bool model11) {
+  std::vector<UINT> ids;
+  for (const PageSlot slot : TabSlots(model11)) ids.push_back(TabPageId(slot, model11));
+  return ids;
+}
+
+std::optional<SubPageRequest> SubPageOfMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The zone pages take their first zone from the lParam, every other sub-page its zone from the wParam.
+  struct Switch {
+    UINT message;
+    UINT idd;
+    bool firstZone;
+  };
+  static constexpr Switch kSwitches[] = {
+      {WM_SHOWPAGE_INTERCONNECT, IDD_INTERCONNECT, true},       {WM_SHOWPAGE_ZONE, IDD_ZONE_OVERVIEW, true},
+      {WM_SHOWPAGE_LTR_ADVANCED, IDD_LTR_ADVANCED, true},       {WM_SHOWPAGE_REPEATERS, IDD_REPEATERS, false},
+      {WM_SHOWPAGE_GROUP_BASIC, IDD_LTR_GROUP_BASIC, false},    {WM_RETURN_GROUP_BASIC, IDD_LTR_GROUP_BASIC, false},
+      {WM_SHOWPAGE_GROUP_ADVANCED, IDD_LTR_GROUP_ADVANCED, false},
+      {WM_SHOWPAGE_CONV_BASIC, IDD_CONV_GROUP_BASIC, false},    {WM_RETURN_CONV_BASIC, IDD_CONV_GROUP_BASIC, false},
+      {WM_SHOWPAGE_CONV_ADVANCED, IDD_CONV_GROUP_ADVANCED, false},
+      {WM_SHOWPAGE_PASSPORT_SYSTEM, IDD_PASSPORT_FEATURES, false},
+      {WM_SHOWPAGE_PASSPORT_TALKGROUP, IDD_PASSPORT_TALK_GROUPS, false},
+  };
+  for (const Switch& s : kSwitches) {
+    if (s.message != message) continue;
+    if (!s.firstZone) return SubPageRequest{s.idd, static_cast<int>(wParam & 0xFF)};
+    // 255 (only the zone overview is asked so) keeps the page's own first zone.
+    const int index = static_cast<int>(lParam);
+    return SubPageRequest{s.idd, message == WM_SHOWPAGE_ZONE && index == 255 ? kKeepFirstZone : index};
+  }
+  return std::nullopt;
+}
+
+const std::vector<PageSlot>& CMainDlg::TabSet() const { return TabSlots(IsModel11()); }
+
+UINT CMainDlg::PageId(PageSlot slot) const {
+  return slot == PageSlot::Zone ? m_nZoneSubPageId : TabPageId(slot, IsModel11());
 }
 
 int CMainDlg::TabIndexOf(PageSlot slot) const {
@@ -622,45 +653,12 @@ void CMainDlg::ShowZoneSubPage(UINT nIDD, int index, bool giveIndex) {
   FocusPage(page);
 }
 
-LRESULT CMainDlg::OnShowPageInterconnect(WPARAM, LPARAM lParam) {
-  ShowZoneSubPage(IDD_INTERCONNECT, static_cast<int>(lParam), true);
-  return 0;
-}
-LRESULT CMainDlg::OnShowPageZone(WPARAM, LPARAM lParam) {
-  ShowZoneSubPage(IDD_ZONE_OVERVIEW, static_cast<int>(lParam), lParam != 255);
-  return 0;
-}
-LRESULT CMainDlg::OnShowPageLtrAdvanced(WPARAM, LPARAM lParam) {
-  ShowZoneSubPage(IDD_LTR_ADVANCED, static_cast<int>(lParam), true);
-  return 0;
-}
-LRESULT CMainDlg::OnShowPageRepeaters(WPARAM wParam, LPARAM) {
-  ShowZoneSubPage(IDD_REPEATERS, static_cast<int>(wParam & 0xFF), true);
-  return 0;
-}
-LRESULT CMainDlg::OnShowPageGroupBasic(WPARAM wParam, LPARAM) {
-  ShowZoneSubPage(IDD_LTR_GROUP_BASIC, static_cast<int>(wParam & 0xFF), true);
-  return 0;
-}
-LRESULT CMainDlg::OnShowPageGroupAdvanced(WPARAM wParam, LPARAM) {
-  ShowZoneSubPage(IDD_LTR_GROUP_ADVANCED, static_cast<int>(wParam & 0xFF), true);
-  return 0;
-}
-LRESULT CMainDlg::OnShowPageConvBasic(WPARAM wParam, LPARAM) {
-  ShowZoneSubPage(IDD_CONV_GROUP_BASIC, static_cast<int>(wParam & 0xFF), true);
-  return 0;
-}
-LRESULT CMainDlg::OnShowPageConvAdvanced(WPARAM wParam, LPARAM) {
-  ShowZoneSubPage(IDD_CONV_GROUP_ADVANCED, static_cast<int>(wParam & 0xFF), true);
-  return 0;
-}
-LRESULT CMainDlg::OnShowPagePassPortSystem(WPARAM wParam, LPARAM) {
-  ShowZoneSubPage(IDD_PASSPORT_FEATURES, static_cast<int>(wParam & 0xFF), true);
-  return 0;
-}
-LRESULT CMainDlg::OnShowPagePassPortTalkGroup(WPARAM wParam, LPARAM) {
-  ShowZoneSubPage(IDD_PASSPORT_TALK_GROUPS, static_cast<int>(wParam & 0xFF), true);
-  return 0;
+LRESULT CMainDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (const std::optional<SubPageRequest> request = SubPageOfMessage(message, wParam, lParam)) {
+    ShowZoneSubPage(request->idd, request->index, request->index != kKeepFirstZone);
+    return 0;
+  }
+  return CDialog::WindowProc(message, wParam, lParam);
 }
 
 // The zone or group of the first page (in the order given) whose window is up;

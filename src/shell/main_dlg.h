@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,20 @@ std::string MainWindowTitle(bool modeM, bool modeS);
 
 // The pages of the tab table.
 enum class PageSlot { Global1, Global2, MobileSpecial, KeyAssign, Zone, SelCall, Seed, Dtmf, FiveTone };
+// The tab set of data of production type 11 or of another, in tab order, and
+// the dialog id of each tab's page (the Zone tab's first sub-page, the zone overview).
+const std::vector<PageSlot>& TabSlots(bool model11);
+std::vector<UINT> TabPageIds(bool model11);
+
+// The Zone sub-page a page-switch message asks the main dialog for, and the
+// index handed to it: a zone, a first zone, or kKeepFirstZone; nothing for
+// any other message.
+inline constexpr int kKeepFirstZone = -1;
+struct SubPageRequest {
+  UINT idd = 0;
+  int index = kKeepFirstZone;
+};
+std::optional<SubPageRequest> SubPageOfMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 // The data model's reports, shown by the main dialog.
 class CShellModelHost : public CPromptModelHost {
@@ -80,6 +95,8 @@ class CMainDlg : public CDialog {
 
   BOOL OnInitDialog() override;
   BOOL PreTranslateMessage(MSG* pMsg) override;
+  // The page-switch messages of the pages (SubPageOfMessage), then the message map.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   // Every help request of the program ends here.
   void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
 
@@ -168,16 +185,6 @@ class CMainDlg : public CDialog {
   void OnPageCommand(UINT nID);
   void OnPrintCommand(UINT nID);
   void OnPrintKeySheet();
-  LRESULT OnShowPageInterconnect(WPARAM wParam, LPARAM lParam);
-  LRESULT OnShowPageZone(WPARAM wParam, LPARAM lParam);
-  LRESULT OnShowPageLtrAdvanced(WPARAM wParam, LPARAM lParam);
-  LRESULT OnShowPageRepeaters(WPARAM wParam, LPARAM lParam);
-  LRESULT OnShowPageGroupBasic(WPARAM wParam, LPARAM lParam);
-  LRESULT OnShowPageGroupAdvanced(WPARAM wParam, LPARAM lParam);
-  LRESULT OnShowPageConvBasic(WPARAM wParam, LPARAM lParam);
-  LRESULT OnShowPageConvAdvanced(WPARAM wParam, LPARAM lParam);
-  LRESULT OnShowPagePassPortSystem(WPARAM wParam, LPARAM lParam);
-  LRESULT OnShowPagePassPortTalkGroup(WPARAM wParam, LPARAM lParam);
   void OnSetZoneFlag();
   void OnClearZoneFlag();
   void OnSetGroupInUse();

@@ -15,6 +15,8 @@ class CNumEdit : public CNotifyingEdit {
              BOOL bSignAllowed, BOOL bBlankAllowed, int nMaxValue, BOOL bEnterSendsNext, int nUnused = 0);
   // One more character that is dropped silently (at most ten).
   void AddRefusedChar(char c) { m_refused.Add(c); }
+  int IntDigits() const { return m_nIntDigits; }
+  int Decimals() const { return m_nDecimals; }
 
   BOOL PreTranslateMessage(MSG* pMsg) override;
 
