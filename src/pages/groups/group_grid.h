@@ -41,6 +41,8 @@ class CGroupGridPage : public grid::CGridPage, public IZoneSubPage {
   int FirstMin() const override;
   int FirstMax() const override;
   bool IsPastEnd(int column) const override;
+  // A row's tags name the GroupPart it writes (WritesPart); a group that does not keep it greys the cell.
+  bool Keeps(const grid::Row& row, int g) const override;
   int ScopeBegin() const override { return Groups().first; }
   int ScopeEnd() const override { return Groups().End(); }
   std::string ColumnCaption(int column) const override;
@@ -55,6 +57,10 @@ class CGroupGridPage : public grid::CGridPage, public IZoneSubPage {
   int m_zone = 0;
   bool m_ltrPage = false;
 };
+
+// The tags of a row that writes a part of its group besides the record's own
+// bytes (GroupKeeps).
+constexpr std::uint32_t WritesPart(GroupPart part) { return static_cast<std::uint32_t>(part); }
 
 // ---- cell states --------------------------------------------------------------------------
 // Active for a group in use, else Inactive (columns past the zone are the engine's).
