@@ -48,8 +48,7 @@
 //   hook does not settle), Keeps (whether an entity keeps what a row's cell
 //   writes: greyed, no input, when not), ColumnCaption, OnInitPage (captions,
 //   fonts, rows to hide or move, after the cells are bound and before the
-//   first refresh),
-//   OnRefreshed (the page's own controls after each refresh), OnEditFocus,
+//   first refresh), OnRefreshed (the page's own controls after each refresh), OnEditFocus,
 //   FieldIndex (the index a row's field takes for an entity: the entity
 //   itself, or a key when the entities are one zone's slots or rows).
 // - Page state: First() (an int the arrows are bound to), ActiveColumn().

@@ -5,7 +5,8 @@
 //
 // Column k shows group First() + k - 1; the arrows stay within the zone's first
 // group and first + count - 6 (at most 244); a column past the zone's groups is
-// greyed and takes no input; a Default commit writes every group of the zone.
+// greyed and takes no input, and so is a cell whose write its group would not
+// keep (GroupKeeps); a Default commit writes every group of the zone.
 // The main dialog hands the page its zone (SetPageIndex) before it makes the
 // window, and each window starts at the zone's first group. The header shows
 // the zone's number, alias and format. A page is CGroupGridPage with its rows;
