@@ -189,6 +189,10 @@ class CChannelStore : public CModelPart {
   int HomeRepeater(int z) const;
   // System type of the radio (image 249 bit 6): repeater words or PassPort fields.
   bool IsLtrSystemType() const;
+  // Group g's image bytes 4..5 hold its ID word (a group of a PassPort zone; one
+  // in no zone by the system type), not byte 4 and byte 5. Unpack and pack both
+  // follow it.
+  bool GroupUsesIdLayout(int g) const;
 
   // Default zone/system record bytes for a kind (2 conventional, 4 PassPort, any
   // other LTR) and the 20 repeater words 0x3FF.
@@ -258,5 +262,4 @@ class CChannelStore : public CModelPart {
   void ResetPassPortFields(int z);
   int CheckAndPackZone(int z, std::uint8_t* image, bool ltr, bool interconnectKey);
   void PackPassPortFields(int z, std::uint8_t* record) const;
-  bool GroupUsesIdLayout(int g) const;
 };

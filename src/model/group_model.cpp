@@ -143,6 +143,22 @@ GroupChannelTexts ChannelTextsOfGroup(const CEditModel& model, int g) {
   return t;
 }
 
+// ---- what a group keeps -----------------------------------------------------------------
+
+bool GroupKeeps(const CEditModel& model, int g, GroupPart part) {
+  const CChannelStore& s = model.store;
+  if (!s.Group(g)) return false;
+  switch (part) {
+    case GroupPart::CodeBytes:
+      return !s.GroupUsesIdLayout(g);
+    case GroupPart::OwnChannel:
+      return IsConventionalZone(s, s.ZoneOfGroup(g));
+    case GroupPart::Record:
+      break;
+  }
+  return true;
+}
+
 // ---- basic views ------------------------------------------------------------------------
 
 bool GroupEnabled(const CEditModel& model, int g) {

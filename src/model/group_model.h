@@ -76,6 +76,20 @@ struct GroupChannelTexts {
 };
 GroupChannelTexts ChannelTextsOfGroup(const CEditModel& model, int g);
 
+// ---- what a group keeps -----------------------------------------------------------------
+
+// What a cell of the group pages writes besides the group's option bytes 0..3,
+// channel word, name and flags: image bytes 4 and 5 (the sub-audible codes, an
+// LTR group's IDs), or the channel record with the group's own index (the
+// conventional view's frequencies and spacing).
+enum class GroupPart { Record, CodeBytes, OwnChannel };
+// Whether group g keeps what is written to that part: a group of a PassPort
+// zone holds its ID word in image bytes 4..5, and only a group of a
+// Conventional zone is bound to the channel with its own index (any other's
+// write would retune a channel it does not name, a repeater's perhaps). The
+// group pages grey a cell whose part its group does not keep.
+bool GroupKeeps(const CEditModel& model, int g, GroupPart part);
+
 // ---- basic views ------------------------------------------------------------------------
 
 // The enable commit of group g: its in-use bit; in a Conventional zone also

@@ -59,6 +59,10 @@ bool LtrSystemCellEnabled(const CEditModel& model, int z, bool trunkingRow) {
   return !trunkingRow || FormatOf(model, z) != zf::kConventional;
 }
 
+bool HomeRepeaterCellEnabled(const CEditModel& model, int z) {
+  return model.store.IsLtrSystemType() && LtrSystemCellEnabled(model, z, true);
+}
+
 std::string RevertGroupText(const CEditModel& model, int z, std::uint32_t value) {
   if (value == 255) return "None";
   const int first = IsZone(z) ? model.store.CountGroupsBeforeZone(z) : 0;

@@ -46,6 +46,11 @@ GroupCountResult SetLtrZoneInUse(CEditModel& model, int z, bool inUse);
 // Call back, Multiple Group Decode, Scan words) it is not Conventional. The
 // format cell never takes input there.
 bool LtrSystemCellEnabled(const CEditModel& model, int z, bool trunkingRow);
+// The Home Channel Number of zone z: a trunking cell, on a radio whose zone
+// records keep the repeater slots its list offers and its choice marks (the
+// LTR system type; the PassPort one packs the PassPort identity in their place
+// and reads every slot back as none).
+bool HomeRepeaterCellEnabled(const CEditModel& model, int z);
 
 // The text of a Revert Group value (a group's number within zone z, 255 none):
 // "None", or "Grp %2d" of the group's number in the radio; for the Default

@@ -16,8 +16,6 @@ enum ZoneDefaultSlot : int {
   kOverviewPowerSlot,
   kOverviewRevertSlot,
   kOverviewDccSlot,
-  kOverviewHomeRepeaterSlot,
-  kOverviewGroupDecodeSlot,
   // The LTR system page.
   kLtrSystemTimeoutSlot,
   kLtrSystemPowerSlot,

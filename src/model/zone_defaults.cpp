@@ -9,7 +9,6 @@ bool Reaches(const CEditModel& model, const ZoneDefault& value, int z) {
   const std::uint32_t format = zf::kFormat.Get(model, z);
   switch (value.reach) {
     case Reach::LtrZones: return format == zf::kLtr;
-    case Reach::TrunkedZones: return format != zf::kConventional;
     default: return true;
   }
 }

@@ -49,13 +49,15 @@ const CellRow kUpperRows[] = {
     {"Revert Group", kLabelRevert, Kind::List, kRevertDefault, kRevert},
 };
 // Below the heading; the Default cell of the Affiliated System ID row is the
-// LTR Talk Permit Tone's, shown with both captions.
+// LTR Talk Permit Tone's, shown with both captions. The home repeater and
+// Multiple Group Decode have none: "None" in every zone, or one bit for all of
+// them, is not a choice the page offers.
 const CellRow kLowerRows[] = {
     {"Fixed DCC", kLabelFixedDcc, Kind::List, 0, kFixedDcc},
     {"Digital Color Code", kLabelDcc, Kind::List, 0, kDcc},
-    {"Home System ID", kLabelHomeSystemId, Kind::Edit, 0, kHomeSystemId, kHomeRepeaterDefault, kHomeRepeater},
+    {"Home System ID", kLabelHomeSystemId, Kind::Edit, 0, kHomeSystemId, 0, kHomeRepeater},
     {"Affiliated System ID ", kLabelAffiliated, Kind::Edit, 0, kAffiliatedId, kLtrTalkPermitDefault, kLtrTalkPermit},
-    {"Mobile Identity Number", kLabelMobileId, Kind::Edit, 0, kMobileId, kGroupDecodeDefault, kGroupDecode},
+    {"Mobile Identity Number", kLabelMobileId, Kind::Edit, 0, kMobileId, 0, kGroupDecode},
     {"Home Channel Frequency", kLabelHomeFreq, Kind::Edit, 0, kHomeFreq},
     {"Back up Home Channel Frequency", kLabelBackupFreq, Kind::Edit, 0, kBackupFreq},
     {"Wide Band / Narrow Band", kLabelBandwidth, Kind::List, 0, kBandwidth},

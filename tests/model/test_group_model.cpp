@@ -1,12 +1,13 @@
 // The group pages' model: every named field reaches only its own record (and
 // none for an index past the records), the texts of codes no list holds, the
-// grid's limits, the channel binding and in-use rule of Conventional zones, the
-// type, enable, Default-column, signalling and LTR ID rules.
+// grid's limits, the channel binding and in-use rule of Conventional zones, what
+// a group keeps, the type, enable, Default-column, signalling and LTR ID rules.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "model/global_fields.h"
 #include "model/group_fields.h"
 #include "model/group_model.h"
 #include "model/zone_model.h"
@@ -187,6 +188,25 @@ TEST(GroupRules, SubAudibleTypesSetTheirCodes) {
   }
   r.flags = kGroupInUse;
   EXPECT_TRUE(ToneCodeEditable(*m, 20, true) && !ToneCodeEditable(*m, 20, false));
+}
+
+// What a group keeps of a page's write: bytes 4 and 5 but in a PassPort zone
+// (in no zone, by the system type), channel g only in a Conventional zone.
+TEST(GroupRules, AGroupKeepsItsCodesAndItsOwnChannelByItsZonesFormat) {
+  TestModel m;
+  FourZones(*m);
+  for (const bool ltrSystem : {false, true}) {
+    gf::kLtrCaptions.Set(*m, 0, ltrSystem);
+    std::string codes, channels;
+    for (int g = 0; g <= 10; ++g) {
+      codes += GroupKeeps(*m, g, GroupPart::CodeBytes) ? 'k' : '-';
+      channels += GroupKeeps(*m, g, GroupPart::OwnChannel) ? 'k' : '-';
+      EXPECT_TRUE(GroupKeeps(*m, g, GroupPart::Record));
+    }
+    EXPECT_EQ(codes, ltrSystem ? "kkkkk-kkkkk" : "kkkkk-kkkk-");
+    EXPECT_EQ(channels, "kkk---kkkk-");
+  }
+  EXPECT_FALSE(GroupKeeps(*m, kGroupCount, GroupPart::Record));
 }
 
 // (Disabling a group of a Conventional zone, with its channel, revert group and

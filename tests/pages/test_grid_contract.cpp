@@ -61,11 +61,9 @@ const std::map<UINT, int> kBeforeTheCells = {{IDD_CHANNEL_TABLE, channel_ids::kS
 
 // Default cells whose commit reaches only the LTR zones: their bytes are the
 // Connect Dial of a Conventional zone and the roaming timers and flags of a
-// PassPort zone (the home repeater's: every zone but a Conventional one).
-// Every other Default cell of the zone pages reaches every zone.
+// PassPort zone. Every other Default cell of the zone pages reaches every zone.
 const std::set<int> kLtrZonesOnly = {ltr_advanced_ids::kRiseTimeDefault, ltr_advanced_ids::kDecodeResumeDefault,
                                      ltr_advanced_ids::kTxInhibitResumeDefault};
-const std::set<int> kTrunkedZonesOnly = {zone_ids::kHomeRepeaterDefault};
 
 class GridContract : public GridTest {
  protected:
@@ -73,7 +71,6 @@ class GridContract : public GridTest {
   // a row over the entities; every zone, or the LTR zones, for the zone pages'
   // own Default values.
   static bool DefaultReaches(grid::CGridPage& page, const grid::Row& row, int e) {
-    if (kTrunkedZonesOnly.count(row.defaultId)) return zf::kFormat.Get(TheModel(), e) != zf::kConventional;
     if (row.writeDefault) return !kLtrZonesOnly.count(row.defaultId) || TheModel().store.IsZoneLtr(e);
     const auto [begin, end] = RowValue::Scope(page, row);
     return e >= begin && e < end;

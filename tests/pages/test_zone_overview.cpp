@@ -79,7 +79,7 @@ TEST_F(ZoneOverviewTest, CaptionModesAndWhereTheButtonsLead) {
 
 // With the LTR captions the identity rows edit the LTR settings their labels
 // name, grey where a zone keeps none; the home repeater chosen there lets the
-// pack pass and comes back, and the Default "None" spares a Conventional zone's dial.
+// pack pass and comes back.
 TEST_F(ZoneOverviewTest, LtrCaptionsEditTheSettingsTheLabelsName) {
   LoadRadio();
   G().systemType |= 0x40;
@@ -103,9 +103,9 @@ TEST_F(ZoneOverviewTest, LtrCaptionsEditTheSettingsTheLabelsName) {
   overview->Refresh();
   EXPECT_EQ(Text(kHomeRepeater[0]), " 3");
   EXPECT_EQ(S().zoneRepeaters[0][2], 0x6005);  // Dispatch and Interconnect
-  Choose(kHomeRepeaterDefault, kPopupList, "None");
-  EXPECT_EQ(std::vector<int>({S().zoneHomeRepeater[0], S().zoneHomeRepeater[1], S().zoneHomeRepeater[2]}),
-            std::vector<int>({0, 0x41, 0x80}));
+  // Neither the home repeater nor Multiple Group Decode has a Default cell to clear every zone's.
+  int column = 0;
+  for (int id : {kHomeRepeater[0], kGroupDecode[0]}) EXPECT_EQ(overview->CellId(*overview->RowOfCell(id, &column), 0), 0);
 }
 
 TEST_F(ZoneOverviewTest, FormatChangesResetTheZoneAndAnLtrZoneShowsAnEmptyFormat) {

@@ -151,7 +151,7 @@ CListBox* CGridPage::ListWnd(int listId) {
 State CGridPage::StateOf(const Row& row, int column) {
   if (column == 0) return row.defaultState ? row.defaultState(*this, row, 0, kDefaultEntity) : State::Default;
   const int entity = EntityOf(column);
-  if (IsPastEnd(column) || entity < 0 || entity >= m_axis.entities) return State::Inactive;
+  if (IsPastEnd(column) || entity < 0 || entity >= m_axis.entities || !Keeps(row, entity)) return State::Inactive;
   return row.state ? row.state(*this, row, column, entity) : CellState(row, column, entity);
 }
 

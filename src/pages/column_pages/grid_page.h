@@ -45,9 +45,10 @@
 //   column past the entities shown: greyed, no input), ScopeBegin/ScopeEnd (the
 //   entities a Default commit writes, the end read again after each one; all
 //   of them by default), CellState (the state of a cell that the row's `state`
-//   hook does not settle), ColumnCaption, OnInitPage (captions, fonts, rows to
-//   hide or move, after the cells are bound and before the first refresh),
-//   OnRefreshed (the page's own controls after each refresh), OnEditFocus,
+//   hook does not settle), Keeps (whether an entity keeps what a row's cell
+//   writes: greyed, no input, when not), ColumnCaption, OnInitPage (captions,
+//   fonts, rows to hide or move, after the cells are bound and before the
+//   first refresh), OnRefreshed (the page's own controls after each refresh), OnEditFocus,
 //   FieldIndex (the index a row's field takes for an entity: the entity
 //   itself, or a key when the entities are one zone's slots or rows).
 // - Page state: First() (an int the arrows are bound to), ActiveColumn().
@@ -117,7 +118,8 @@
 //   focus, skipped by Tab), EnabledGrey (enabled, grey) and Default (the
 //   Default column: 0xE6E6E6, enabled). The Default column is
 //   always Default, a column past the end (IsPastEnd) or past the entities
-//   Inactive; any other cell takes the row's `state` hook, else CellState. A
+//   Inactive, and so is a cell whose write its entity does not keep (Keeps);
+//   any other cell takes the row's `state` hook, else CellState. A
 //   row's `defaultState` hook (entity kDefaultEntity) overrides the Default
 //   cell's state, for a Default value that cannot always be chosen.
 // - Refresh: the captions (a column past the entities keeps its texts; the
@@ -240,7 +242,7 @@ struct Row {
   bool enterOpens = true;  // Enter on the cell opens its list (else only a click does)
   bool setsModified = true;
   EditSpec edit{};
-  std::uint32_t tags = 0;  // the page's own marks (read by its CellState)
+  std::uint32_t tags = 0;  // the page's own marks (read by its CellState and Keeps)
   ShowFn show = nullptr;   // the cell's text, in place of the plain one
   StateFn state = nullptr; // the cell's state, in place of the page's CellState
   StateFn defaultState = nullptr;  // the Default cell's state, in place of State::Default
@@ -327,6 +329,10 @@ class CGridPage : public CScrollPage {
   virtual int ScopeEnd() const { return m_axis.entities; }
   // The state of a cell of a column that is not past the end, for rows without a state hook.
   virtual State CellState(const Row& row, int column, int entity) { return State::Active; }
+  // Whether the entity's record keeps what the row's cell writes (the save
+  // would drop it, or the write lands in another record): Inactive when not,
+  // whatever the row's state hook says.
+  virtual bool Keeps(const Row& row, int entity) const { return true; }
   virtual std::string ColumnCaption(int column) const;
   // In the window's set-up, after the cells are bound and before the lists are
   // filled and the first refresh: captions, layout, the page's own controls.

@@ -82,19 +82,22 @@ grid::State CompanderState(grid::CGridPage&, const Row&, int, int g) {
 using grid::Cell;
 using grid::Trigger;
 
-// A frequency edit: typed over, stored when it is left (Enter moves on).
+constexpr std::uint32_t kOwnChannel = WritesPart(GroupPart::OwnChannel);
+
+// A frequency edit of channel g: typed over, stored when it is left (Enter moves on).
 constexpr Row FrequencyRow(const int (&ids)[6], grid::ShowFn show, grid::EditFn commit) {
   return {.kind = Cell::Number, .ids = grid::Ids(ids), .trigger = Trigger::KillFocus,
-          .edit = {.intDigits = 4, .decimals = 5, .blankAllowed = true, .enterNext = true}, .show = show,
-          .state = &InUseActive, .commitEdit = commit};
+          .edit = {.intDigits = 4, .decimals = 5, .blankAllowed = true, .enterNext = true}, .tags = kOwnChannel,
+          .show = show, .state = &InUseActive, .commitEdit = commit};
 }
 
 // The decode (Rx) and encode rows share the CTCSS and DCS lists; each row names
-// one of them so that the page holds both.
+// one of them so that the page holds both. Their codes are bytes 5 and 4.
 template <bool Rx>
 constexpr Row CodeRow(const int (&ids)[6], int listId, Field field) {
-  return {.ids = grid::Ids(ids), .listId = listId, .field = field, .heightFactor = 6, .show = &CodeShow<Rx>,
-          .state = &CodeState<Rx>, .fill = &CodeEntries<Rx>, .list = &CodeListId<Rx>};
+  return {.ids = grid::Ids(ids), .listId = listId, .field = field, .heightFactor = 6,
+          .tags = WritesPart(GroupPart::CodeBytes), .show = &CodeShow<Rx>, .state = &CodeState<Rx>,
+          .fill = &CodeEntries<Rx>, .list = &CodeListId<Rx>};
 }
 
 const Row kRows[] = {
@@ -103,7 +106,7 @@ const Row kRows[] = {
     FrequencyRow(kRxFreq, &RxShow, &CommitRx),
     FrequencyRow(kTxFreq, &TxShow, &CommitTx),
     {.ids = grid::Ids(kChannelSpace), .listId = kChannelSpaceList, .choices = cf::kSpacingList,
-     .field = grp::kChannelSpacing, .show = &SpaceShow, .state = &InUseActive},
+     .field = grp::kChannelSpacing, .tags = kOwnChannel, .show = &SpaceShow, .state = &InUseActive},
     {.ids = grid::Ids(kRxType), .listId = kRxTypeList, .choices = grp::kToneTypeList, .field = grp::kRxSubAudible,
      .heightFactor = 4, .state = &InUseActive},
     CodeRow<true>(kDecode, kCtcssList, grp::kDecodeCode),

@@ -5,7 +5,8 @@
 //
 // Column k shows group First() + k - 1; the arrows stay within the zone's first
 // group and first + count - 6 (at most 244); a column past the zone's groups is
-// greyed and takes no input; a Default commit writes every group of the zone.
+// greyed and takes no input, and so is a cell whose write its group would not
+// keep (GroupKeeps); a Default commit writes every group of the zone.
 // The main dialog hands the page its zone (SetPageIndex) before it makes the
 // window, and each window starts at the zone's first group. The header shows
 // the zone's number, alias and format. A page is CGroupGridPage with its rows;
@@ -41,6 +42,8 @@ class CGroupGridPage : public grid::CGridPage, public IZoneSubPage {
   int FirstMin() const override;
   int FirstMax() const override;
   bool IsPastEnd(int column) const override;
+  // A row's tags name the GroupPart it writes (WritesPart); a group that does not keep it greys the cell.
+  bool Keeps(const grid::Row& row, int g) const override;
   int ScopeBegin() const override { return Groups().first; }
   int ScopeEnd() const override { return Groups().End(); }
   std::string ColumnCaption(int column) const override;
@@ -55,6 +58,10 @@ class CGroupGridPage : public grid::CGridPage, public IZoneSubPage {
   int m_zone = 0;
   bool m_ltrPage = false;
 };
+
+// The tags of a row that writes a part of its group besides the record's own
+// bytes (GroupKeeps).
+constexpr std::uint32_t WritesPart(GroupPart part) { return static_cast<std::uint32_t>(part); }
 
 // ---- cell states --------------------------------------------------------------------------
 // Active for a group in use, else Inactive (columns past the zone are the engine's).

@@ -41,16 +41,19 @@ void CopyTxToRx(grid::CGridPage& page, const Row&, int g, CWnd&) {
   page.Refresh();
 }
 
+// The IDs are bytes 4 and 5, which a group of a PassPort zone does not keep.
+constexpr std::uint32_t kIdBytes = group_grid::WritesPart(GroupPart::CodeBytes);
+
 template <bool ModifiedOnRefusal>
 constexpr Row TxIdRow() {
   return {.kind = grid::Cell::Number, .ids = grid::Ids(kTxId), .field = grp::kTxId, .trigger = grid::Trigger::Keystroke,
-          .edit = {.intDigits = 3, .maxValue = 999, .enterNext = true}, .show = &IdText, .state = &InUseActive,
-          .commitEdit = &CommitId<true, ModifiedOnRefusal>, .leave = &CopyTxToRx};
+          .edit = {.intDigits = 3, .maxValue = 999, .enterNext = true}, .tags = kIdBytes, .show = &IdText,
+          .state = &InUseActive, .commitEdit = &CommitId<true, ModifiedOnRefusal>, .leave = &CopyTxToRx};
 }
 template <bool ModifiedOnRefusal>
 constexpr Row RxIdRow() {
   return {.kind = grid::Cell::Number, .ids = grid::Ids(kRxId), .field = grp::kRxId, .trigger = grid::Trigger::Keystroke,
-          .edit = {.intDigits = 3, .maxValue = 999}, .show = &IdText, .state = &InUseActive,
+          .edit = {.intDigits = 3, .maxValue = 999}, .tags = kIdBytes, .show = &IdText, .state = &InUseActive,
           .commitEdit = &CommitId<false, ModifiedOnRefusal>};
 }
 

@@ -158,7 +158,7 @@ const Row kRows[] = {
     {.kind = Cell::Number, .ids = grid::Ids(kHomeSystemId), .field = zf::kHomeSystemId, .trigger = Trigger::KillFocus,
      .edit = {.intDigits = 5, .keystrokeModifies = true}, .tags = kPassPortOnly,
      .commitEdit = &CommitId<kHomeSystemIdRange>},
-    zone_rows::WithDefault<overview::kHomeRepeater>(zone_rows::kHomeRepeaterRow, kHomeRepeaterDefault),
+    zone_rows::kHomeRepeaterRow,
     {.kind = Cell::Number, .ids = grid::Ids(kAffiliatedId), .field = zf::kAffiliatedSystemId,
      .trigger = Trigger::KillFocus, .edit = {.intDigits = 3, .keystrokeModifies = true}, .tags = kPassPortOnly,
      .commitEdit = &CommitId<kAffiliatedSystemIdRange>},
@@ -166,7 +166,7 @@ const Row kRows[] = {
     {.kind = Cell::Number, .ids = grid::Ids(kMobileId), .field = zf::kMobileId, .trigger = Trigger::KillFocus,
      .edit = {.intDigits = 5, .keystrokeModifies = true}, .tags = kPassPortOnly,
      .commitEdit = &CommitId<kMobileIdRange>},
-    zone_rows::WithDefault<overview::kGroupDecode>(zone_rows::kGroupDecodeRow, kGroupDecodeDefault),
+    zone_rows::kGroupDecodeRow,
     {.kind = Cell::Number, .ids = grid::Ids(kHomeFreq), .trigger = Trigger::KillFocus,
      .edit = {.intDigits = 4, .decimals = 5, .enterNext = true, .keystrokeModifies = true}, .tags = kPassPortOnly,
      .show = &HomeFreqText, .commitEdit = &CommitHomeFreq},
@@ -248,7 +248,6 @@ void CZoneOverviewPage::OnInitPage() {
     for (int k = 0; k < 5; ++k) show(row[k], !m_ltrCaptions);
   }
   // The LTR settings the identity rows' labels name, in the identity edits' places.
-  for (int id : {kHomeRepeaterDefault, kGroupDecodeDefault}) show(id, m_ltrCaptions);
   for (const int* row : {kHomeRepeater, kLtrTalkPermit, kGroupDecode}) {
     for (int k = 0; k < 5; ++k) show(row[k], m_ltrCaptions);
   }

@@ -30,6 +30,10 @@ grid::State TrunkedZoneState(grid::CGridPage&, const grid::Row&, int, int zone) 
   return LtrSystemCellEnabled(TheModel(), zone, true) ? grid::State::Active : grid::State::Inactive;
 }
 
+grid::State HomeRepeaterState(grid::CGridPage&, const grid::Row&, int, int zone) {
+  return HomeRepeaterCellEnabled(TheModel(), zone) ? grid::State::Active : grid::State::Inactive;
+}
+
 std::string HomeRepeaterShow(grid::CGridPage&, const grid::Row&, int zone) { return HomeRepeaterText(TheModel(), zone); }
 
 void HomeRepeaterEntries(grid::CGridPage&, const grid::Row&, int zone, std::vector<grid::Entry>& entries) {

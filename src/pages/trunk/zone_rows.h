@@ -87,9 +87,10 @@ constexpr grid::Row IdRow(const int (&ids)[5], int defaultId, grid::StateFn stat
 // Enabled for a zone in use that is not Conventional: a Conventional zone has
 // no trunking, and its home repeater byte is its Connect Dial.
 grid::State TrunkedZoneState(grid::CGridPage& page, const grid::Row& row, int column, int zone);
-// The Home Channel Number: the zone's home repeater, its list ("None" only in
-// the Default column) and its choice, which also sets the slot's Dispatch and
-// Interconnect bits.
+// The Home Channel Number: the zone's home repeater, its list and its choice,
+// which also sets the slot's Dispatch and Interconnect bits; grey where the
+// radio does not keep the slots (HomeRepeaterCellEnabled). No Default cell.
+grid::State HomeRepeaterState(grid::CGridPage& page, const grid::Row& row, int column, int zone);
 std::string HomeRepeaterShow(grid::CGridPage& page, const grid::Row& row, int zone);
 void HomeRepeaterEntries(grid::CGridPage& page, const grid::Row& row, int zone, std::vector<grid::Entry>& entries);
 void WriteHomeRepeater(grid::CGridPage& page, const grid::Row& row, int zone, std::uint32_t repeater);
@@ -97,7 +98,7 @@ void WriteHomeRepeater(grid::CGridPage& page, const grid::Row& row, int zone, st
 // The rows without a Default cell; WithDefault gives one a page's Default value.
 inline constexpr grid::Row kHomeRepeaterRow{
     .ids = grid::Ids(zone_ids::kHomeRepeater), .listId = zone_ids::kPopupList, .field = zf::kHomeRepeater,
-    .heightFactor = 4, .show = &HomeRepeaterShow, .state = &TrunkedZoneState, .fill = &HomeRepeaterEntries,
+    .heightFactor = 4, .show = &HomeRepeaterShow, .state = &HomeRepeaterState, .fill = &HomeRepeaterEntries,
     .write = &WriteHomeRepeater};
 inline constexpr grid::Row kTalkPermitRow{.ids = grid::Ids(zone_ids::kLtrTalkPermit), .listId = zone_ids::kPopupList,
                                           .choices = zf::kDisableEnableOnList, .field = zf::kTalkPermitTone,
