@@ -164,9 +164,10 @@ class BlockPushRead : public BlockPushTest {
   // fresh start of the band holds there. The tail's tuning part holds the
   // model's tables, or the radio's last block after a memory editor's read.
   void ExpectRadioRead() const {
-    const auto fresh = radiosim::DefaultRadioMemory();
+    const auto defaults = radiosim::DefaultRadioMemory();
     for (int b = 0; b < int(kImageSize / kBlockSize); ++b) {
-      ASSERT_EQ(BlockOf(model->image.data(), b), BlockOf((b < kCount - 1 ? memory : fresh).data(), b)) << "block " << b;
+      const auto& from = b < kCount - 1 ? memory : defaults;
+      ASSERT_EQ(BlockOf(model->image.data(), b), BlockOf(from.data(), b)) << "block " << b;
     }
     std::vector<std::uint8_t> tail(kTailSize, 0xA5);
     if (settings.romEditorTransfer) std::copy_n(memory.begin() + (kCount - 1) * kBlockSize, kBlockSize, tail.begin());
@@ -175,9 +176,9 @@ class BlockPushRead : public BlockPushTest {
     EXPECT_EQ(model->global.lastChannelBlock, 40);
     EXPECT_EQ(g_bModified, 0u);
     // A Sel Call entry past the pushed blocks holds what a fresh start holds.
-    CEditModel freshModel;
-    freshModel.UseBuiltInDefaults(true);
-    EXPECT_TRUE(model->store.selCalls[0] == freshModel.store.selCalls[0]);
+    CEditModel fresh;
+    fresh.UseBuiltInDefaults(true);
+    EXPECT_TRUE(model->store.selCalls[0] == fresh.store.selCalls[0]);
   }
 };
 

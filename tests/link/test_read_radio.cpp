@@ -108,24 +108,24 @@ TEST_F(ReadRadio, FullReadTakesTheRadioWhereReadAndAFreshStartWhereNot) {
 
   // A skipped block holds what a fresh start of the band holds there (the
   // groups there lie in no zone).
-  const auto fresh = radiosim::DefaultRadioMemory();
+  const auto defaults = radiosim::DefaultRadioMemory();
   for (int b = 0; b < 257; ++b) {
     const bool read = b < 2 || b <= 30 || (b >= 57 && b <= 100) || (b >= 185 && b <= 191) || b >= 254;
     for (std::size_t k = 0; k < kBlockSize; ++k) {
       const std::size_t at = std::size_t(b) * kBlockSize + k;
-      ASSERT_EQ(model->image[at], (read ? memory : fresh)[at]) << "block " << b << " byte " << k;
+      ASSERT_EQ(model->image[at], (read ? memory : defaults)[at]) << "block " << b << " byte " << k;
     }
   }
   // The model is the radio's now, except for its tuning tables, which the tail
   // takes back; the tail's other bytes are the radio's.
   EXPECT_EQ(model->global.lastChannelBlock, 100);
   // A group and a Sel Call entry of skipped blocks hold what a fresh start holds.
-  CEditModel freshModel;
-  freshModel.UseBuiltInDefaults(true);
-  CGroupRecord group = freshModel.store.groups[240];
+  CEditModel fresh;
+  fresh.UseBuiltInDefaults(true);
+  CGroupRecord group = fresh.store.groups[240];
   group.flags = model->store.groups[240].flags;  // the radio's bitmaps
   EXPECT_TRUE(model->store.groups[240] == group);
-  EXPECT_TRUE(model->store.selCalls[0] == freshModel.store.selCalls[0]);
+  EXPECT_TRUE(model->store.selCalls[0] == fresh.store.selCalls[0]);
   EXPECT_EQ(model->store.tuning.base, 0x77);
   EXPECT_EQ(model->tail[2], 0x77);
   EXPECT_STREQ(model->identity.serial, "1O234567");
@@ -207,8 +207,8 @@ TEST_F(ReadRadio, SmallWordAreaStartsTheBlocksAtImageBlockTwo) {
   EXPECT_EQ(asked.front(), 0);
   EXPECT_EQ(std::count(asked.begin(), asked.end(), 255), 0);
   // Block 1, which this read never brings, holds what a fresh start holds there.
-  const auto fresh = radiosim::DefaultRadioMemory();
-  EXPECT_TRUE(std::equal(model->image.begin() + 128, model->image.begin() + 256, fresh.begin() + 128));
+  const auto defaults = radiosim::DefaultRadioMemory();
+  EXPECT_TRUE(std::equal(model->image.begin() + 128, model->image.begin() + 256, defaults.begin() + 128));
 }
 
 TEST_F(ReadRadio, RefusedRadiosChangeNothing) {
