@@ -22,7 +22,7 @@ static void BM_UnpackPackImage(benchmark::State& state) {
 BENCHMARK(BM_UnpackPackImage)->Unit(benchmark::kMicrosecond);
 
 // The unpack at the end of a read that skipped the blocks past the last group
-// and channel blocks: what did not arrive is read as the band's fresh start.
+// and channel blocks: what did not arrive takes the band's fresh start.
 static void BM_UnpackSkippingRead(benchmark::State& state) {
   std::vector<std::uint8_t> file;
   BuildDefaultDataFile(true, file);
@@ -30,7 +30,7 @@ static void BM_UnpackSkippingRead(benchmark::State& state) {
   std::copy(file.begin(), file.begin() + kFileImagePart, model->image.begin());
   ImageBlocks received;
   for (std::size_t b = 0; b < received.size(); ++b) received[b] = b <= 25 || b == 57 || (b >= 185 && b <= 191) || b >= 254;
-  for (auto _ : state) model->UnpackImage(model->image.data(), received);
+  for (auto _ : state) model->UnpackPartialImage(model->image.data(), received);
 }
 BENCHMARK(BM_UnpackSkippingRead)->Unit(benchmark::kMicrosecond);
 

@@ -76,9 +76,9 @@ class BlockPushRead {
     m_s.ui.SetProgressPos(count);
     m_s.Sleep(2000);
     m_s.ui.MessageBeep();
-    // The read is complete: only now do image, tail and model change.
-    m_scratch.CommitTo(m_model);
-    m_model.UnpackImage(m_model.image.data(), m_scratch.received);
+    // The read is complete: only now do image, tail and model change. The
+    // radio's last block does not replace the model's tuning tables.
+    m_scratch.CommitRead(m_model, m_s.settings);
     g_bModified = 0;
     return kTransferDone;
   }

@@ -40,7 +40,7 @@ class WordModeRead {
     m_s.ui.SetProgressPos(kLastAdjustmentBlock + 1);
     m_s.Sleep(2000);
     m_s.ui.MessageBeep();
-    m_model.UnpackImage(m_model.image.data(), m_scratch.received);
+    m_model.UnpackImage(m_model.image.data());
     g_bModified = 0;
     return kTransferDone;
   }
@@ -105,11 +105,9 @@ class WordModeRead {
       m_scratch.received.set(std::size_t(b));
     }
     // The read is complete: only now do image, tail and model change. The
-    // radio's adjustment tables do not replace the model's: the tail takes the
-    // model's tables again, keeping the radio's serial number.
-    if (!cfg.romEditorTransfer && !cfg.modeM) m_model.store.PackTuning(image, tail);
-    m_scratch.CommitTo(m_model);
-    m_model.UnpackImage(m_model.image.data(), m_scratch.received);
+    // radio's adjustment tables do not replace the model's; the tail keeps the
+    // radio's serial number.
+    m_scratch.CommitRead(m_model, cfg);
     m_model.UnpackImageTail(m_model.image.data(), m_model.tail.data(), 0);
     return kTransferDone;
   }

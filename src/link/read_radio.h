@@ -17,9 +17,10 @@ using BlockPushRead =
 // (the user has been told why). The radio's data go to a scratch image first;
 // only a completed read replaces model.image and model.tail and unpacks them,
 // so a failed, refused or aborted read leaves image, tail and model as they
-// were. Blocks the skip rule passes over hold 0xFF afterwards. The model's
-// tuning tables are kept (the tail's tuning part is rewritten from them unless
-// the read is the memory editor's or in "-m" mode). A completed read clears
+// were. Blocks that did not arrive (those the skip rule passes over) hold a
+// fresh start's data afterwards (ScratchImage::CommitRead). The model's tuning
+// tables are kept (the tail's tuning part is rewritten from them unless the
+// read is the memory editor's or in "-m" mode). A completed read clears
 // g_bModified; the caller then clears the data-file name.
 int ReadFromRadio(CComPort& port, TransferUi& ui, const TransferSettings& settings, CEditModel& model,
                   const BlockPushRead& blockPush = {});

@@ -22,6 +22,12 @@ void ScratchImage::CommitTo(CEditModel& model) const {
   std::copy(tail.begin(), tail.end(), model.tail.begin());
 }
 
+void ScratchImage::CommitRead(CEditModel& model, const TransferSettings& settings) {
+  if (!settings.romEditorTransfer && !settings.modeM) model.store.PackTuning(image.data(), tail.data());
+  model.UnpackPartialImage(image.data(), received);
+  CommitTo(model);
+}
+
 int TransferSession::PowerCycle(const char* action) {
   Lines("Switch radio OFF, then", std::string("back ON to start ") + action);
   const int st = WaitRadioReady(port, ui);

@@ -107,6 +107,11 @@ struct ScratchImage {
   // model's image. The tail starts as the model's in both.
   ScratchImage(const CEditModel& model, Kind kind);
   void CommitTo(CEditModel& model) const;
+  // The end of a complete read: the tail's tuning part takes the model's tables
+  // again (the memory editor and "-m" keep the radio's), the model is unpacked
+  // from the image, every block that did not arrive holding a fresh start's data
+  // (CEditModel::UnpackPartialImage), and image and tail are committed.
+  void CommitRead(CEditModel& model, const TransferSettings& settings);
 
   std::vector<std::uint8_t> image;  // kImageSize bytes
   std::vector<std::uint8_t> tail;   // kTailSize bytes

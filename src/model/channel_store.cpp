@@ -456,13 +456,9 @@ void CChannelStore::UnpackZoneRecord(int z, const std::uint8_t* image, bool ltr)
 // Check and pack
 
 int CChannelStore::CheckAndPack(std::uint8_t* image) {
-  for (int g = 0; g < kGroupCount; ++g) {
-    SetGroupBit(image + kGroupFlagBit4, g, !(groups[g].flags & kGroupScanDealer));
-    SetGroupBit(image + kGroupNotInUse, g, !(groups[g].flags & kGroupInUse));
-  }
   // The last byte of this bitmap holds no bits for the non-existent groups 250..255.
   image[kGroupFlagBit1 + 31] &= 0x03;
-  for (int g = 0; g < kGroupCount; ++g) SetGroupBit(image + kGroupFlagBit1, g, !(groups[g].flags & kGroupScanUser));
+  for (int g = 0; g < kGroupCount; ++g) PackGroupFlags(g, image);
 
   for (int z = 0; z < kZoneCount; ++z) {
     const std::size_t at = ZoneBitmapByte(z);
@@ -598,6 +594,14 @@ int CChannelStore::PackGroup(int g, std::uint8_t* image) {
   context.aniCode1 = std::uint8_t(Model().dtmf.AniCodeLength());
   context.aniCode2 = std::uint8_t(Model().dtmf.AniCodePttOffLength());
   return groups[g].CheckAndPack(g, image, context, Host());
+}
+
+void CChannelStore::PackGroupFlags(int g, std::uint8_t* image) const {
+  if (g < 0 || g >= kGroupCount) return;
+  const std::uint8_t flags = groups[g].flags;
+  SetGroupBit(image + kGroupFlagBit4, g, !(flags & kGroupScanDealer));
+  SetGroupBit(image + kGroupNotInUse, g, !(flags & kGroupInUse));
+  SetGroupBit(image + kGroupFlagBit1, g, !(flags & kGroupScanUser));
 }
 
 void CChannelStore::UnpackChannel(int i, const std::uint8_t* image) {

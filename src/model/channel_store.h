@@ -154,6 +154,8 @@ class CChannelStore : public CModelPart {
   void UnpackSeedChannel(int s, const std::uint8_t* image);
   void UnpackExtraBytes(const std::uint8_t* image);
   int PackGroup(int g, std::uint8_t* image);  // the group's check: 1, or 0 after its message
+  // Writes group g's flags into the three group bitmaps.
+  void PackGroupFlags(int g, std::uint8_t* image) const;
   void PackChannel(int i, std::uint8_t* image);
   void PackTuningPoint(int t, std::uint8_t* image);
   void PackSelCall(int e, std::uint8_t* image);

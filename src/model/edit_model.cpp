@@ -5,6 +5,7 @@
 
 #include "model/conversions.h"
 #include "model/default_image.h"
+#include "model/zone_model.h"
 
 std::uint32_t g_bModified = 0;
 
@@ -43,25 +44,30 @@ CEditModel& TheModel() {
   return model;
 }
 
-void CEditModel::UnpackImage(const std::uint8_t* img) { UnpackImage(img, AllImageBlocks()); }
-
-void CEditModel::UnpackImage(const std::uint8_t* img, const ImageBlocks& received) {
-  // A block that did not arrive is read as a fresh start of the radio's band
-  // holds it: its 0xFF is no data. (The image itself keeps the 0xFF.)
-  std::vector<std::uint8_t> merged;
+void CEditModel::UnpackPartialImage(std::uint8_t* img, const ImageBlocks& received) {
   if (!received.all()) {
     std::vector<std::uint8_t> fresh;
     const bool uhf = !received[0] || (img[img::kHardware] & 0xE0) == kUhfBandFlag;
     if (BuildDefaultDataFile(uhf, fresh)) {
-      merged.assign(img, img + kImageSize);
       for (std::size_t b = 0; b < received.size(); ++b) {
         const long at = long(b * kBlockSize);
-        if (!received[b]) std::copy_n(fresh.begin() + at, kBlockSize, merged.begin() + at);
+        if (!received[b]) std::copy_n(fresh.begin() + at, kBlockSize, img + at);
       }
-      img = merged.data();
     }
   }
+  UnpackImage(img);
+  // A group whose block did not arrive: the fresh start's bytes there are laid
+  // out by its own zones, not this radio's. The group takes what a fresh start
+  // offers in its zone here, and the image holds it so, its flags too.
+  for (int g = 0; g < kGroupCount; ++g) {
+    if (received[GroupOffset(g) / kBlockSize]) continue;
+    OfferGroupRecord(store, g);
+    store.PackGroupFlags(g, img);
+    (void)store.PackGroup(g, img);  // out of use: nothing to check
+  }
+}
 
+void CEditModel::UnpackImage(const std::uint8_t* img) {
   freqRange.UnpackFromImage(img);
   global.UnpackFromImage(img);
   misc.UnpackFromImage(img);
@@ -71,11 +77,7 @@ void CEditModel::UnpackImage(const std::uint8_t* img, const ImageBlocks& receive
   message.UnpackFromImage(img);
   store.UnpackFromImage(img);
 
-  // A group whose block did not arrive (eight lie in a block) keeps the reset
-  // value the store's unpack gave it: the fresh start's bytes lie in the layout
-  // of its zones, not the radio's.
-  for (int g = 0; g < kGroupCount; ++g)
-    if (received[GroupOffset(g) / kBlockSize]) store.UnpackGroup(g, img);
+  for (int g = 0; g < kGroupCount; ++g) store.UnpackGroup(g, img);
   for (int i = 0; i < kChannelCount; ++i) store.UnpackChannel(i, img);
   for (int t = 0; t < kTuningPointCount; ++t) store.UnpackTuningPoint(t, img);
   for (int e = 0; e < kSelCallCount; ++e) store.UnpackSelCall(e, img);

@@ -61,8 +61,8 @@ constexpr std::size_t ChannelOffset(int i) { return img::kChannels + 25 * std::s
 constexpr std::size_t GroupOffset(int g) { return img::kGroups + img::kGroupSize * std::size_t(g); }
 constexpr std::size_t ZoneOffset(int z) { return img::kZoneRecords + img::kZoneRecordSize * std::size_t(z); }
 
-// The image blocks a transfer filled. A read leaves the blocks it skips 0xFF,
-// which the unpack does not take for data.
+// The image blocks a transfer filled. The blocks a read did not receive take
+// a fresh start's bytes before the unpack (CEditModel::UnpackPartialImage).
 using ImageBlocks = std::bitset<kImageSize / kBlockSize>;
 inline ImageBlocks AllImageBlocks() { return ImageBlocks().set(); }
 static_assert(kBlockSize % img::kGroupSize == 0, "a group lies in one block");

@@ -6,6 +6,7 @@
 
 #include "model/edit_model.h"
 #include "model/references.h"
+#include "model/trunk_ltr.h"
 #include "model/zone_fields.h"
 
 namespace {
@@ -56,6 +57,17 @@ void InitGroupRecord(CChannelStore& store, int i, int z, std::uint32_t busyForma
   g->SetDefaultName(i);
   const bool busy = IsZone(z) && ((store.zoneFormat[z] & kZoneFormatMask) >> 2) == busyFormat;
   g->channelWord = busy ? 0x13FF : 0x03FF;
+}
+
+void OfferGroupRecord(CChannelStore& store, int i) {
+  CGroupRecord* g = store.Group(i);
+  if (!g) return;
+  const std::uint8_t flags = g->flags;
+  g->Reset(i);
+  g->flags = flags & std::uint8_t(~kGroupInUse);
+  const int z = store.ZoneOfGroup(i);
+  if (z < 0) return;
+  InitGroupRecord(store, i, z, store.IsZoneLtr(z) ? kLtrGroupCountRules.busyFormat : GroupCountRules{}.busyFormat);
 }
 
 bool GroupCountFits(const CChannelStore& store, int z, long requested) {

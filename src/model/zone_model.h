@@ -32,6 +32,13 @@ inline constexpr int kPassPortGroupLimit = 16;
 // ID stay. A record index outside 0..249 is ignored.
 void InitGroupRecord(CChannelStore& store, int i, int z, std::uint32_t busyFormat = 4);
 
+// Group record i as a fresh start offers it in the zone it lies in, out of use:
+// the reset value, then InitGroupRecord by the rule of the page that gives that
+// zone its groups (the LTR system page for an LTR zone, the zone overview for
+// any other), so that a PassPort or LTR zone's record gets 0x13FF. A record in
+// no zone keeps the reset value. The scan flags stay as they were.
+void OfferGroupRecord(CChannelStore& store, int i);
+
 struct GroupCountRules {
   bool passPortLimit = true;        // a PassPort zone takes at most 16 groups
   std::uint32_t busyFormat = 4;     // new records of a zone of this format get 0x13FF

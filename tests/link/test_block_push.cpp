@@ -160,17 +160,19 @@ class BlockPushRead : public BlockPushTest {
   // The block-push map hands the read over to the block-push engine by itself.
   int Read() { return ReadFromRadio(port, ui, settings, *model); }
 
-  // The model holds the radio's blocks in image order, erased bytes beyond
-  // them, and the radio's last block at the start of its tail.
+  // The model holds the radio's blocks in image order and, beyond them, what a
+  // fresh start of the band holds there. The tail's tuning part holds the
+  // model's tables, or the radio's last block after a memory editor's read.
   void ExpectRadioRead() const {
-    for (int b = 0; b < kCount - 1; ++b) {
-      ASSERT_EQ(BlockOf(model->image.data(), b), BlockOf(memory.data(), b)) << "block " << b;
+    const auto defaults = radiosim::DefaultRadioMemory();
+    for (int b = 0; b < int(kImageSize / kBlockSize); ++b) {
+      const auto& from = b < kCount - 1 ? memory : defaults;
+      ASSERT_EQ(BlockOf(model->image.data(), b), BlockOf(from.data(), b)) << "block " << b;
     }
-    EXPECT_TRUE(std::all_of(model->image.begin() + (kCount - 1) * kBlockSize, model->image.begin() + kImageSize,
-                            [](std::uint8_t x) { return x == 0xFF; }));
-    EXPECT_EQ(BlockOf(model->tail.data(), 0), BlockOf(memory.data(), kCount - 1));
-    EXPECT_TRUE(std::all_of(model->tail.begin() + kBlockSize, model->tail.end(),
-                            [](std::uint8_t x) { return x == 0xA5; }));
+    std::vector<std::uint8_t> tail(kTailSize, 0xA5);
+    if (settings.romEditorTransfer) std::copy_n(memory.begin() + (kCount - 1) * kBlockSize, kBlockSize, tail.begin());
+    else model->store.tuning.Pack(tail.data());
+    EXPECT_TRUE(std::ranges::equal(model->tail, tail));
     EXPECT_EQ(model->global.lastChannelBlock, 40);
     EXPECT_EQ(g_bModified, 0u);
     // A Sel Call entry past the pushed blocks holds what a fresh start holds.
@@ -180,7 +182,7 @@ class BlockPushRead : public BlockPushTest {
   }
 };
 
-TEST_F(BlockPushRead, EveryPushedBlockIsTakenAndTheLastGoesToTheTail) {
+TEST_F(BlockPushRead, EveryPushedBlockIsTakenAndTheTailKeepsTheModelsTables) {
   ASSERT_EQ(Read(), kTransferDone);
   ExpectRadioRead();
   EXPECT_EQ(sim->Pushed(), Range(0, kCount - 1));
@@ -208,6 +210,7 @@ TEST_F(BlockPushRead, BadFramesArePushedAgainAndAGoodFrameResetsTheCount) {
   sim->InjectPushFault(3, PushFault::kBadChecksum, 9);
   sim->InjectPushFault(5, PushFault::kCutShort);
   sim->InjectPushFault(6, PushFault::kBadChecksum, 9);
+  settings.romEditorTransfer = true;  // the memory editor's read
   ASSERT_EQ(Read(), kTransferDone);
   ExpectRadioRead();
   const auto pushed = sim->Pushed();

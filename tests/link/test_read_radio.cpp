@@ -92,7 +92,7 @@ class ReadRadio : public LinkTest {
 };
 
 // The whole read at the program's own pace.
-TEST_F(ReadRadio, FullReadTakesTheRadioWhereReadAndLeavesSkippedBlocksErased) {
+TEST_F(ReadRadio, FullReadTakesTheRadioWhereReadAndAFreshStartWhereNot) {
   port.SetPacing(nullptr);
   ASSERT_EQ(Read(), kTransferDone);
 
@@ -106,17 +106,20 @@ TEST_F(ReadRadio, FullReadTakesTheRadioWhereReadAndLeavesSkippedBlocksErased) {
   EXPECT_EQ(FramesOf(CMD_READ_WORD), 128);
   EXPECT_EQ(FramesOf(CMD_WRITE_WORD) + FramesOf(CMD_WRITE_BLOCK), 0);
 
+  // A skipped block holds what a fresh start of the band holds there (the
+  // groups there lie in no zone).
+  const auto defaults = radiosim::DefaultRadioMemory();
   for (int b = 0; b < 257; ++b) {
     const bool read = b < 2 || b <= 30 || (b >= 57 && b <= 100) || (b >= 185 && b <= 191) || b >= 254;
     for (std::size_t k = 0; k < kBlockSize; ++k) {
       const std::size_t at = std::size_t(b) * kBlockSize + k;
-      ASSERT_EQ(model->image[at], read ? memory[at] : 0xFF) << "block " << b << " byte " << k;
+      ASSERT_EQ(model->image[at], (read ? memory : defaults)[at]) << "block " << b << " byte " << k;
     }
   }
   // The model is the radio's now, except for its tuning tables, which the tail
   // takes back; the tail's other bytes are the radio's.
   EXPECT_EQ(model->global.lastChannelBlock, 100);
-  // A group and a Sel Call entry of skipped blocks hold what a fresh start holds, not the 0xFF.
+  // A group and a Sel Call entry of skipped blocks hold what a fresh start holds.
   CEditModel fresh;
   fresh.UseBuiltInDefaults(true);
   CGroupRecord group = fresh.store.groups[240];
@@ -203,8 +206,9 @@ TEST_F(ReadRadio, SmallWordAreaStartsTheBlocksAtImageBlockTwo) {
   ASSERT_FALSE(asked.empty());
   EXPECT_EQ(asked.front(), 0);
   EXPECT_EQ(std::count(asked.begin(), asked.end(), 255), 0);
-  EXPECT_TRUE(std::all_of(model->image.begin() + 128, model->image.begin() + 256,
-                          [](std::uint8_t b) { return b == 0xFF; }));
+  // Block 1, which this read never brings, holds what a fresh start holds there.
+  const auto defaults = radiosim::DefaultRadioMemory();
+  EXPECT_TRUE(std::equal(model->image.begin() + 128, model->image.begin() + 256, defaults.begin() + 128));
 }
 
 TEST_F(ReadRadio, RefusedRadiosChangeNothing) {

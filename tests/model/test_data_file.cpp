@@ -11,6 +11,7 @@
 #include "model/channel_model.h"
 #include "model/default_image.h"
 #include "model/group_model.h"
+#include "model/trunk_ltr.h"
 #include "model/zone_model.h"
 #include "test_support.h"
 
@@ -211,21 +212,27 @@ TEST_F(DataFileTest, OpeningAFileLeavesNothingOfTheDataBeforeBehind) {
   enum Way { kOpened, kRead, kReadSkipping, kWays };
   for (const bool uhf : {true, false}) {
     for (const int systemType : {0x40, 0x00}) {
-      // The band's defaults saved with the system type: the groups past the zones in its layout.
+      // The band's defaults saved with the system type: the groups past the zones
+      // in its layout, and zone 0 of the type's own format with 16 groups as its
+      // page gives them, those past the first group block out of use.
       TestModel saver;
       WriteAll(dir / "next.X417", DefaultFile(uhf));
       ASSERT_EQ(1, saver->LoadDataFile((dir / "next.X417").string(), dir.string()));
       saver->global.systemType = saver->image[img::kSystemType] =
           std::uint8_t((saver->image[img::kSystemType] & ~0x40) | systemType);
+      saver->store.SetSystemDefaults(0, systemType ? kSystemLtr : kSystemPassPort);
+      ASSERT_FALSE(ApplyGroupCount(*saver, 0, 16, systemType ? kLtrGroupCountRules : GroupCountRules{}).refused);
+      if (systemType) saver->store.zoneHomeRepeater[0] = 1, saver->store.zoneRepeaters[0][0] = 0;
       ASSERT_TRUE(saver->SaveDataFile((dir / "next.X417").string()));
       const auto next = ReadAll(dir / "next.X417");
       // What a read of `next` brings when it skips blocks: the word area, the
       // blocks up to the last group block, the channel blocks up to the last
-      // channel block, the 5-Tone blocks and the adjustment blocks; and a header
-      // block lost on top, read as the band's fresh start holds it.
+      // channel block, the 5-Tone blocks and the adjustment blocks; and header
+      // blocks 2 (the frequency range) and 5 lost on top.
       ImageBlocks skipping;
       for (std::size_t b = 0; b < skipping.size(); ++b)
-        skipping[b] = b != 5 && (b <= next[253] || (b >= 57 && b <= next[252]) || (b >= 185 && b <= 191) || b >= 254);
+        skipping[b] = b != 2 && b != 5 &&
+                      (b <= next[253] || (b >= 57 && b <= next[252]) || (b >= 185 && b <= 191) || b >= 254);
       auto skipped = next;
       for (std::size_t i = 0; i < kImageSize; ++i)
         if (!skipping[i / kBlockSize]) skipped[i] = 0xFF;
@@ -247,7 +254,7 @@ TEST_F(DataFileTest, OpeningAFileLeavesNothingOfTheDataBeforeBehind) {
           const bool skips = way == kReadSkipping && m == used.model.get();
           if (way != kOpened) std::copy_n((skips ? skipped : next).begin(), kFileImagePart, m->image.begin());
           if (way == kOpened) ASSERT_EQ(1, m->LoadDataFile((dir / "next.X417").string(), dir.string()));
-          else m->UnpackImage(m->image.data(), skips ? skipping : AllImageBlocks());
+          else m->UnpackPartialImage(m->image.data(), skips ? skipping : AllImageBlocks());
           edits[e % std::size(edits)](*m);
         }
         for (int i = 0; i < kChannelCount; ++i) {
@@ -260,17 +267,14 @@ TEST_F(DataFileTest, OpeningAFileLeavesNothingOfTheDataBeforeBehind) {
         EXPECT_TRUE(std::ranges::equal(fresh->store.extraBytes, used->store.extraBytes));
         EXPECT_TRUE(fresh->global.accOutputFunction == used->global.accOutputFunction);  // header block 5
         EXPECT_EQ(fresh->global.extMicSense, used->global.extMicSense);
+        // The image part of the image and of the saved file (a read's tail is
+        // the radio's): a block a read skipped holds what the records were read
+        // from, which the 5-Tone dialogs and the memory editor show too.
+        ASSERT_TRUE(std::equal(fresh->image.begin(), fresh->image.begin() + kFileImagePart, used->image.begin()));
         ASSERT_TRUE(fresh->SaveDataFile((dir / "fresh.X417").string()));
         ASSERT_TRUE(used->SaveDataFile((dir / "used.X417").string()));
         const auto saved = ReadAll(dir / "fresh.X417"), other = ReadAll(dir / "used.X417");
-        // The image part (a read's tail is the radio's); a block a read skipped
-        // stays 0xFF but for what the records write into it, the groups and
-        // tuning points whole.
-        auto whole = [](std::size_t i) { return (i >= img::kGroups && i < 7200) || (i >= 13824 && i < 15232); };
-        for (std::size_t i = 0; i < kFileImagePart; ++i)
-          if (way != kReadSkipping || skipping[i / kBlockSize] || whole(i)) {
-            ASSERT_EQ(saved[i], other[i]) << "byte " << i;
-          }
+        for (std::size_t i = 0; i < kFileImagePart; ++i) ASSERT_EQ(saved[i], other[i]) << "byte " << i;
       }
     }
   }
