@@ -67,7 +67,7 @@ void OfferGroupRecord(CChannelStore& store, int i) {
   g->flags = flags & std::uint8_t(~kGroupInUse);
   const int z = store.ZoneOfGroup(i);
   if (z < 0) return;
-  InitGroupRecord(store, i, z, store.IsZoneLtr(z) ? kLtrGroupCountRules.busyFormat : GroupCountRules{}.busyFormat);
+  InitGroupRecord(store, i, z);
 }
 
 bool GroupCountFits(const CChannelStore& store, int z, long requested) {

@@ -33,10 +33,9 @@ inline constexpr int kPassPortGroupLimit = 16;
 void InitGroupRecord(CChannelStore& store, int i, int z, std::uint32_t busyFormat = 4);
 
 // Group record i as a fresh start offers it in the zone it lies in, out of use:
-// the reset value, then InitGroupRecord by the rule of the page that gives that
-// zone its groups (the LTR system page for an LTR zone, the zone overview for
-// any other), so that a PassPort or LTR zone's record gets 0x13FF. A record in
-// no zone keeps the reset value. The scan flags stay as they were.
+// the reset value, then InitGroupRecord as the zone overview gives a zone a new
+// group (a PassPort zone's record gets 0x13FF). A record in no zone keeps the
+// reset value. The scan flags stay as they were.
 void OfferGroupRecord(CChannelStore& store, int i);
 
 struct GroupCountRules {
