@@ -127,7 +127,8 @@ TEST(ReviewPackChecks, EachRefusalStopsThePackAtItsRecord) {
       EXPECT_EQ(byte42, m->global.byte42);
       EXPECT_TRUE(std::all_of(m->image.begin(), m->image.end(), [](std::uint8_t b) { return b == kFill; }));
       for (const Marker& mark : kMarkers) {
-        if (mark.at < kFileImagePart) EXPECT_NE(kFill, saved[mark.at]) << "saved byte " << mark.at;
+        if (mark.at >= kFileImagePart) continue;
+        EXPECT_NE(kFill, saved[mark.at]) << "saved byte " << mark.at;
       }
       g_bModified = 0;
       { const CDataEdit nothing(*m); }
