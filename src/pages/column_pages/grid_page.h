@@ -220,7 +220,7 @@ struct EditSpec {
   int maxValue = 0;        // Number: 0 for none
   bool blankAllowed = false;  // Number: blanks typed (else blank, "+" and "-" are refused)
   bool enterNext = false;  // Number: Enter moves to the next field (WM_NUMEDIT_ENTER)
-  bool keystrokeModifies = false;  // Number: every change sets g_bModified
+  bool keystrokeModifies = false;  // Number: each change marks the data until the edit is left
   int maxLength = 8;       // Text, Hex: the most characters
   char extraChar = ' ';    // Text: one more accepted character (0: none)
   const char* moreChars = nullptr;     // Text, Hex: more accepted characters
