@@ -3,8 +3,8 @@
 // bits), enabling and clearing a channel with the sweep of its references, the
 // Default Split, the table's paging and the sheet's lines. Each operation takes
 // the channel index explicitly (0..249; any other index stores nothing) and says
-// whether a stored byte changed, so that the page sets g_bModified; none of
-// them sets the flag itself.
+// whether a stored byte changed; none of them sets g_bModified (the page's
+// commit marks the data when what a save writes changed, model/data_edit.h).
 #pragma once
 
 #include <cstdint>

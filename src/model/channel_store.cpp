@@ -494,12 +494,10 @@ int CChannelStore::CheckAndPackZone(int z, std::uint8_t* image, bool ltrSystem, 
 
   if (interconnectKey && inUse && (zoneTxPower[z] & 0x80)) {
     if (!ltr && zoneHomeRepeater[z] < 16) {
-      Host().ShowMessage(kConnectDialMessage);
-      return 0;
+      if (Host().RefusePack(kConnectDialMessage)) return 0;
     }
     if (ltr && zoneInterconnectLtrId[z] == 255) {
-      Host().ShowMessage(kInterconnectIdMessage);
-      return 0;
+      if (Host().RefusePack(kInterconnectIdMessage)) return 0;
     }
   }
   r[0] = zoneTxPower[z];
@@ -509,8 +507,7 @@ int CChannelStore::CheckAndPackZone(int z, std::uint8_t* image, bool ltrSystem, 
   if (inUse && ltr) {
     if (home == 0 || (zoneRepeaters[z][home - 1] & kChannelRefMask) == kNoChannel) {
       std::snprintf(text, sizeof text, kHomeChannelMessage, z + 1);
-      Host().ShowMessage(text);
-      return 0;
+      if (Host().RefusePack(text)) return 0;
     }
     const std::uint8_t pairs[2][2] = {{zoneRxIdStart[z], zoneRxIdStop[z]},
                                       {zoneTxInhibitIdStart[z], zoneTxInhibitIdStop[z]}};
@@ -519,8 +516,7 @@ int CChannelStore::CheckAndPackZone(int z, std::uint8_t* image, bool ltrSystem, 
       if (start == 255 && end == start) continue;
       if (start == 0 || start > end || end > kLastLtrId) {
         std::snprintf(text, sizeof text, kBlockDecodeMessage, z + 1);
-        Host().ShowMessage(text);
-        return 0;
+        if (Host().RefusePack(text)) return 0;
       }
     }
   }

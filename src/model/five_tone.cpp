@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <utility>
 
 #include "model/edit_model.h"
 
@@ -87,12 +86,6 @@ bool ParseAlias(const std::string& text, char* alias) {
 }
 
 std::uint8_t Toggle(std::uint8_t v) { return v ? 0 : 1; }
-
-// Whether an entry's code and alias are what they were.
-template <class Rec>
-bool SameTexts(const Rec& a, const Rec& b) {
-  return std::memcmp(a.code, b.code, sizeof a.code) == 0 && std::memcmp(a.alias, b.alias, sizeof a.alias) == 0;
-}
 
 // A computed image word: truncated, kept inside 0..65,535 (NaN gives 0).
 std::uint16_t ClampWord(double v) {
@@ -277,7 +270,6 @@ bool CFiveToneEncodeList::CycleField(int i, int column) {
     r.digitFlags[column - 6] = Toggle(r.digitFlags[column - 6]);
   else
     return false;
-  g_bModified = 1;
   return true;
 }
 
@@ -299,10 +291,7 @@ bool CFiveToneEncodeList::GetCellText(int i, int column) const {
 
 bool CFiveToneEncodeList::SetCellText(int i, int column, const std::string& text) {
   if (i < 0 || i >= kEntryCount) return false;
-  const CFiveToneEncodeRec before = m_recs[i];
-  bool stored = column == 1 ? ParseCode(text, m_recs[i].code) : column == 2 ? ParseAlias(text, m_recs[i].alias) : false;
-  if (stored && !SameTexts(before, m_recs[i])) g_bModified = 1;
-  return stored;
+  return column == 1 ? ParseCode(text, m_recs[i].code) : column == 2 ? ParseAlias(text, m_recs[i].alias) : false;
 }
 
 // ---------------------------------------------------------------------------
@@ -363,7 +352,6 @@ bool CFiveToneDecodeList::CycleField(int i, int column) {
     r.ptt = Toggle(r.ptt);
   else
     return false;
-  g_bModified = 1;
   return true;
 }
 
@@ -385,10 +373,7 @@ bool CFiveToneDecodeList::GetCellText(int i, int column) const {
 
 bool CFiveToneDecodeList::SetCellText(int i, int column, const std::string& text) {
   if (!GetCellText(i, column)) return false;
-  const CFiveToneDecodeRec before = m_recs[i];
-  bool stored = column == 1 ? ParseCode(text, m_recs[i].code) : ParseAlias(text, m_recs[i].alias);
-  if (stored && !SameTexts(before, m_recs[i])) g_bModified = 1;
-  return stored;
+  return column == 1 ? ParseCode(text, m_recs[i].code) : ParseAlias(text, m_recs[i].alias);
 }
 
 // ---------------------------------------------------------------------------
@@ -480,22 +465,16 @@ bool CFiveToneTableData::GetCellText(int row, int column) const {
 bool CFiveToneTableData::SetCellText(int row, int column, const std::string& text) {
   if (!GetCellText(row, column)) return false;
   const long long v = ParseDigits(text);
-  std::uint32_t before = 0;
-  std::uint32_t after = 0;
   if (row == 17) {
     if (v < 1 || v > 255) return false;
-    before = std::exchange(m_period[column - 1], std::uint8_t(v));
-    after = m_period[column - 1];
+    m_period[column - 1] = std::uint8_t(v);
   } else if (row == 18) {
     // The image keeps gaps in units of 5 ms: the record holds what it will send.
     if (v < 5 || v > 1275) return false;
-    before = std::exchange(m_gap[column - 1], std::uint32_t(v - v % 5));
-    after = m_gap[column - 1];
+    m_gap[column - 1] = std::uint32_t(v - v % 5);
   } else {
     if (v < 300 || v > 3000) return false;
-    before = std::exchange(m_tone[row - 1], std::uint32_t(v));
-    after = m_tone[row - 1];
+    m_tone[row - 1] = std::uint32_t(v);
   }
-  if (after != before) g_bModified = 1;
   return true;
 }

@@ -78,7 +78,8 @@ class CFiveToneSystemData : public CModelPart {
   std::uint8_t GetDecodeCode(int i) const { return InDigits(i) ? decodeCode[i] : 0; }
 
   // Setters keep only the bits the field has in the image; a digit index outside
-  // 0..4 is ignored. They do not touch g_bModified (the dialog decides).
+  // 0..4 is ignored. None of the lists' and the table's edits touches g_bModified
+  // (the dialog or page that edits marks the data, model/data_edit.h).
   void SetTagDisplay(std::uint8_t v) { tagDisplay = v & 1; }
   void SetDisplayDigit(int i, std::uint8_t v) { if (InDigits(i)) displayDigit[i] = v & 1; }
   void SetAniDisplay(std::uint8_t v) { aniDisplay = v & 1; }
@@ -167,15 +168,13 @@ class CFiveToneEncodeList : public CModelPart {
   void UnpackFromImage(const std::uint8_t* image);
   void PackToImage(std::uint8_t* image);
 
-  // Cycles or toggles the field of a column (3..10); true and g_bModified set
-  // when the cell exists.
+  // Cycles or toggles the field of a column (3..10); true when the cell exists.
   bool CycleField(int i, int column);
   // True for the text cells (columns 1 and 2) of an entry 0..7, with their text.
   bool GetCellText(int i, int column, std::string& text) const;
   bool GetCellText(int i, int column) const;
   // Stores a code (column 1) or alias (column 2); false, nothing changed, for any
-  // other cell or a text the field cannot hold. g_bModified is set when the
-  // entry's text changes.
+  // other cell or a text the field cannot hold.
   bool SetCellText(int i, int column, const std::string& text);
 
   // Entry i, 0..7 (an index outside is brought into range).
@@ -231,7 +230,7 @@ class CFiveToneTableData : public CModelPart {
   // Stores the decimal value of the text (digits, blanks around them) when the
   // cell exists and the value is in its range: tones 300..3000, periods 1..255,
   // gaps 5..1275, a gap rounded down to a multiple of 5 ms (the image's unit).
-  // g_bModified is set when the value changes; any other character stores nothing.
+  // Any other character stores nothing.
   bool SetCellText(int row, int column, const std::string& text);
 
   std::uint32_t GetTone(int k) const { return k >= 0 && k < five_tone::kToneCount ? m_tone[k] : 0; }

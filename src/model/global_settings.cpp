@@ -190,8 +190,7 @@ int CGlobalSettings::PackPass0(std::uint8_t* image, bool defaults) {
   // The home zone is needed by a home key, home group scan and revert group mode 01.
   if (keys.HasFunction(CKeyAssignSection::kHomeZone) || (byte182 & 0x20) || (byte208 & 0x18) == 0x08) {
     if (!store.IsZoneInUse(homeSystem)) {
-      Host().ShowMessage("Home Zone has not been programmed");
-      return 0;
+      if (Host().RefusePack("Home Zone has not been programmed")) return 0;
     }
   }
   image[kHomeGroup] = 0;
@@ -215,8 +214,7 @@ int CGlobalSettings::PackPass0(std::uint8_t* image, bool defaults) {
 
   // Power-on status "Zone 1" needs zone 1 and its group 1.
   if ((byte208 & 0xE0) == 0x20 && (!store.IsZoneInUse(0) || !GroupInUse(0))) {
-    Host().ShowMessage("Please set up the Zone 1/Group 1.");
-    return 0;
+    if (Host().RefusePack("Please set up the Zone 1/Group 1.")) return 0;
   }
 
   if (keys.HasFunction(CKeyAssignSection::kPhoneInterconnect)) byte208 |= 0x18;
@@ -229,8 +227,7 @@ int CGlobalSettings::PackPass0(std::uint8_t* image, bool defaults) {
 
   for (int n = 0; n < 4; ++n) {
     if (keys.HasFunction(CKeyAssignSection::kShortCut1 + n) && !store.IsZoneInUse(shortCutZone[n])) {
-      Host().ShowMessage("Short cut # " + std::to_string(n + 1) + " has not been programmed");
-      return 0;
+      if (Host().RefusePack("Short cut # " + std::to_string(n + 1) + " has not been programmed")) return 0;
     }
     image[kShortCutGroup1 + 2 * n] = 0;
     image[kShortCutGroup1 + 2 * n + 1] = shortCutZone[n];
@@ -256,12 +253,10 @@ int CGlobalSettings::PackPass0(std::uint8_t* image, bool defaults) {
   const std::uint8_t emergencyNumber = GroupNumberIn(emergencyGroup, emergencySystem);
   if (keys.HasFunction(CKeyAssignSection::kEmergency)) {
     if (!store.IsZoneInUse(emergencySystem)) {
-      Host().ShowMessage("Emergency Zone has not been programmed");
-      return 0;
+      if (Host().RefusePack("Emergency Zone has not been programmed")) return 0;
     }
     if (emergencyNumber == kNone || !GroupInUse(emergencyGroup)) {
-      Host().ShowMessage("Emergency Group has not been programmed");
-      return 0;
+      if (Host().RefusePack("Emergency Group has not been programmed")) return 0;
     }
   }
   image[kEmergencyGroup] = emergencyNumber;

@@ -3,8 +3,8 @@
 // type rules, the Default column, the advanced views' signalling, the LTR IDs,
 // and the rules that say which cells can be edited. Each operation takes the
 // group (global index 0..249) or the zone explicitly, checks it, and returns
-// whether it changed a stored byte, so that the page sets g_bModified where it
-// should; none of them sets the flag itself.
+// whether it changed a stored byte; none of them sets g_bModified (the page's
+// commit marks the data when what a save writes changed, model/data_edit.h).
 //
 // A zone's groups are the records first .. first + count - 1 (ZoneGroups); an
 // operation on a group outside the zone it is asked about, or on an index that
@@ -164,8 +164,8 @@ bool SignalingNoEditable(const CEditModel& model, int g);
 // ---- LTR IDs ----------------------------------------------------------------------------
 
 // A TX ID (tx) or RX ID text of group g: empty or blank stores 255; 1..250 is
-// stored; anything else (0, above 250) is refused. (The basic view sets
-// g_bModified either way, the advanced only when stored.)
+// stored; anything else (0, above 250) is refused. (The basic view marks the
+// data for a refused text as well.)
 LtrIdEntry EnterGroupLtrId(CEditModel& model, int g, bool tx, const std::string& text);
 // Leaving a TX ID edit: the RX ID of group g := its TX ID. Returns the RX ID
 // edit's text; `changed` when the RX ID changed.

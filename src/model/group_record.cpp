@@ -72,18 +72,15 @@ int CGroupRecord::CheckAndPack(int g, std::uint8_t* image, const GroupPackContex
   if (InUse()) {
     const bool hornAlert = (channelWord & kHornAlertMask) >= 0x2000;
     if (hornAlert && !HasToneInformation()) {
-      host.ShowMessage(kToneMessage);
-      return 0;
+      if (host.RefusePack(kToneMessage)) return 0;
     }
     if (!IsLtrFormat(context.zoneFormat) && (byte3 & 0x08) && !HasToneInformation()) {
-      host.ShowMessage(kToneMessage);
-      return 0;
+      if (host.RefusePack(kToneMessage)) return 0;
     }
     if (byte1 & 0x80) {
       const std::uint8_t code = context.aniFromPttOff ? context.aniCode2 : context.aniCode1;
       if (code == 0) {
-        host.ShowMessage(kAniMessage);
-        return 0;
+        if (host.RefusePack(kAniMessage)) return 0;
       }
     }
     if (channelWord & kTpacBit) {
@@ -92,8 +89,7 @@ int CGroupRecord::CheckAndPack(int g, std::uint8_t* image, const GroupPackContex
       if (!((type == 16 || type == 24) && (subType == 2 || subType == 3))) {
         char text[sizeof kTpacMessage + 12];
         std::snprintf(text, sizeof text, kTpacMessage, context.zoneNumber);
-        host.ShowMessage(text);
-        return 0;
+        if (host.RefusePack(text)) return 0;
       }
     }
   }

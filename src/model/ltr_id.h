@@ -16,9 +16,9 @@ std::optional<std::uint8_t> ParseLtrId(std::string_view text);
 // Decimal; empty for none (255).
 std::string LtrIdText(std::uint32_t code);
 
-// What an ID edit did: stored (the page may set g_bModified), changed (the byte
-// changed), the message when refused, and what the edit shows afterwards (the
-// stored value's text when refused, else the text as typed).
+// What an ID edit did: stored, changed (the byte changed), the message when
+// refused, and what the edit shows afterwards (the stored value's text when
+// refused, else the text as typed).
 struct LtrIdEntry {
   bool stored = false;
   bool changed = false;

@@ -15,6 +15,13 @@ class IModelHost {
   virtual void ShowMessage(const std::string& text) { (void)text; }
   // MessageBeep(0).
   virtual void Beep() {}
+  // A check of the pack refuses: its message is shown and the pack ends (true).
+  // A host that packs regardless, to see what a save would write, shows nothing
+  // and lets the pack go on (false).
+  virtual bool RefusePack(const std::string& text) {
+    ShowMessage(text);
+    return true;
+  }
 
   // A data file was loaded: the file-name label text ("File:" + name), the serial
   // number text and ESN of the loaded image, and the system-type byte the model

@@ -121,9 +121,8 @@ void CKeyAssignSection::UnpackFromImage(const std::uint8_t* image) {
 int CKeyAssignSection::CheckAndPack(std::uint8_t* image) {
   if (IsProductionType11(Model().store.ProductionType()) && HasFunction(kPhoneInterconnect) &&
       Model().dtmf.DialMemoryLength(CDtmfSettings::kIndividualDialZero) == 0) {
-    Host().ShowMessage(
-        "Please set up the Individual Dial memory #0 or disable the Phone Interconnect function.");
-    return 0;
+    if (Host().RefusePack("Please set up the Individual Dial memory #0 or disable the Phone Interconnect function."))
+      return 0;
   }
   for (int k = 0; k < kPageSlotCount; k += 2) {
     image[188 + k + 1] = keyFunctionCodes[k];

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "model/conversions.h"
+#include "model/data_edit.h"
 #include "model/edit_model.h"
 #include "model/global_fields.h"
 #include "model/references.h"
@@ -678,9 +679,9 @@ void CMainDlg::SetZoneFlag(bool on) {
   const int zone = CurrentIndexOfFirst({IDD_LTR_SYSTEM, IDD_LTR_ADVANCED, IDD_INTERCONNECT, IDD_ZONE_OVERVIEW});
   // A page standing on its Default column names no zone.
   if (zone < 0 || zone >= kZoneCount) return;
+  const CDataEdit edit;
   auto& flags = TheModel().store.zoneFlags[zone];
   flags = static_cast<std::uint8_t>(on ? (flags | 1) : (flags & ~1));
-  g_bModified = 1;
   RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
@@ -688,14 +689,16 @@ void CMainDlg::SetGroupInUse(bool on) {
   MessageBeep(0);
   const int group = CurrentIndexOfFirst({IDD_LTR_GROUP_BASIC, IDD_LTR_GROUP_ADVANCED, IDD_CONV_GROUP_BASIC, IDD_CONV_GROUP_ADVANCED});
   if (group < 0 || group >= kGroupCount) return;
-  CGroupRecord& record = TheModel().store.groups[group];
-  if (on) {
-    record.flags = static_cast<std::uint8_t>(record.flags | 1);
-  } else {
-    for (const std::string& notice : ReleaseGroup(TheModel(), group)) AfxMessageBox(notice);
-    record.flags = static_cast<std::uint8_t>(record.flags & ~1);
+  {
+    const CDataEdit edit;
+    CGroupRecord& record = TheModel().store.groups[group];
+    if (on) {
+      record.flags = static_cast<std::uint8_t>(record.flags | 1);
+    } else {
+      for (const std::string& notice : ReleaseGroup(TheModel(), group)) AfxMessageBox(notice);
+      record.flags = static_cast<std::uint8_t>(record.flags & ~1);
+    }
   }
-  g_bModified = 1;
   RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
@@ -705,7 +708,7 @@ void CMainDlg::OnSetGroupInUse() { SetGroupInUse(true); }
 void CMainDlg::OnClearGroupInUse() { SetGroupInUse(false); }
 
 LRESULT CMainDlg::OnChannelCleared(WPARAM wParam, LPARAM) {
+  const CDataEdit edit;
   TheModel().store.ClearChannelReferences(static_cast<int>(wParam & 0x3FF));
-  g_bModified = 1;
   return 0;
 }

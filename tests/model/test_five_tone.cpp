@@ -138,12 +138,9 @@ TEST(FiveToneLists, OnlyTheCellsTheGridsShowExist) {
   EXPECT_TRUE(dec.GetCellText(7, 1));
   EXPECT_FALSE(dec.GetCellText(7, 2));
   EXPECT_FALSE(dec.SetCellText(7, 2, "X"));
-  EXPECT_EQ(g_bModified, 0u);
-  EXPECT_TRUE(enc.CycleField(1, 8));  // a cell that exists marks the data
-  EXPECT_EQ(g_bModified, 1u);
-  g_bModified = 0;
+  EXPECT_TRUE(enc.CycleField(1, 8));
   EXPECT_TRUE(dec.CycleField(4, 6));
-  EXPECT_EQ(g_bModified, 1u);
+  EXPECT_EQ(g_bModified, 0u);  // the dialog that edits marks the data
 
   ASSERT_TRUE(dec.SetCellText(4, 2, "B 1"));
   std::string text;
@@ -283,9 +280,7 @@ TEST(FiveToneTable, OnlyTheListedCellsExistAndValuesAreRangeChecked) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + " @" + std::to_string(c.row) + "," + std::to_string(c.col));
-    g_bModified = 0;
     EXPECT_EQ(t.SetCellText(c.row, c.col, c.typed), c.stored);
-    EXPECT_EQ(g_bModified, c.stored ? 1u : 0u);
     std::string shown;
     ASSERT_TRUE(t.GetCellText(c.row, c.col, shown));
     EXPECT_EQ(shown, c.shown);

@@ -1,10 +1,14 @@
 // Every check of the whole-model pack, one case each: its trigger, its exact
 // message, the result 0, and the image left with the records before the refusing
-// one written and every later one untouched.
+// one written and every later one untouched. The quiet pack that tells whether an
+// edit changed what a save writes passes over the same check without a word,
+// writes every record and leaves the model's records and image as they were; an
+// edit marks the data when it changed those bytes and only then.
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "model/data_edit.h"
 #include "test_support.h"
 
 namespace {
@@ -114,6 +118,26 @@ TEST(ReviewPackChecks, EachRefusalStopsThePackAtItsRecord) {
         if (defaults && mark.stage == kLater && mark.at != 23682) written = false;  // no identity
         EXPECT_EQ(written, (*image)[mark.at] != kFill) << "image byte " << mark.at;
       }
+      if (defaults) continue;
+
+      m->image.fill(kFill);
+      const std::uint8_t byte42 = m->global.byte42;  // a pack sets bit 7
+      const std::vector<std::uint8_t> saved = SavedBytes(*m);
+      EXPECT_EQ(1u, m.host.messages.size());
+      EXPECT_EQ(byte42, m->global.byte42);
+      EXPECT_TRUE(std::all_of(m->image.begin(), m->image.end(), [](std::uint8_t b) { return b == kFill; }));
+      for (const Marker& mark : kMarkers) {
+        if (mark.at >= kFileImagePart) continue;
+        EXPECT_NE(kFill, saved[mark.at]) << "saved byte " << mark.at;
+      }
+      g_bModified = 0;
+      { const CDataEdit nothing(*m); }
+      EXPECT_EQ(0u, g_bModified);
+      {
+        const CDataEdit edit(*m);
+        m->global.byte43 ^= 1;
+      }
+      EXPECT_EQ(1u, g_bModified);
     }
   }
 }

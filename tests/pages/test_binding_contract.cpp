@@ -1,13 +1,13 @@
 // The contract every field page keeps, checked over the binding table of each
-// registered page: a choice made with the keyboard stores its code into its
-// own field and changes no other field and no other image bits; a code no
-// entry has shows the list's default entry; the control shows what the sheet
-// prints, except where the list itself says otherwise; an edit that changes the
-// image sets g_bModified, and a typed or chosen edit that changes nothing
-// leaves it clear; after every edit each control of the page shows its field
-// and each enable rule holds; two bit fields of the pages hold the same bits
-// or none of the same. The rows of a table are one binding at other entities:
-// the first row of each is edited, every row is read.
+// registered page: a choice made with the keyboard stores its code into its own
+// field and changes no other field and no other image bits; a code no entry has
+// shows the list's default entry; the control shows what the sheet prints,
+// except where the list itself says otherwise; an edit that changes the image
+// sets g_bModified, and an edit that changes nothing leaves it clear; after
+// every edit each control of the page shows its field and each enable rule
+// holds; two bit fields of the pages hold the same bits or none of the same.
+// The rows of a table are one binding at other entities: the first row of each
+// is edited, every row is read.
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -63,14 +63,15 @@ class BindingContract : public PageHarness {
     }
   }
 
-  // An edit sets g_bModified when it changes the image and, with onlyWhenChanged, only then.
+  // An edit sets g_bModified when it changes the image and, unless the keys
+  // passed over other entries that may have stored theirs, only then.
   template <class Edit>
-  void ExpectFlagFollowsImage(Edit edit, bool onlyWhenChanged = true) {
+  void ExpectFlagFollowsImage(Edit edit, bool passesOver = false) {
     g_bModified = 0;
     const auto before = Packed();
     edit();
     const bool changed = Packed() != before;
-    if (changed || onlyWhenChanged) {
+    if (changed || !passesOver) {
       EXPECT_EQ(g_bModified != 0, changed);
     }
     ExpectPageShowsTheModel();
@@ -87,20 +88,15 @@ class BindingContract : public PageHarness {
     return false;
   }
 
-  // Texts typed over the cell and left with Tab. A typed field stored when its
-  // cell loses the focus sets the flag only when the model changed; the others
-  // may store a text that leaves the image as it was, or store the keys between.
+  // Texts typed over the cell and left with Tab.
   void CheckTyping(const Binding& b) {
-    const bool onlyWhenChanged = b.typed && !(b.flags & kBindEveryKey);
     for (const char* typed : {"12", "460", "7"}) {
       SCOPED_TRACE(typed);
-      ExpectFlagFollowsImage(
-          [&] {
-            TypeInto(b.id, typed);
-            Tab();
-            Pump();
-          },
-          onlyWhenChanged);
+      ExpectFlagFollowsImage([&] {
+        TypeInto(b.id, typed);
+        Tab();
+        Pump();
+      });
     }
   }
 
@@ -131,7 +127,7 @@ class BindingContract : public PageHarness {
   void CheckModelList(const Binding& b) {
     for (int k = static_cast<int>(Entries(b.id).size()) - 1; k >= 0; --k) {
       SCOPED_TRACE("entry " + std::to_string(k));
-      ExpectFlagFollowsImage([&] { Choose(b.id, k); }, false);
+      ExpectFlagFollowsImage([&] { Choose(b.id, k); }, true);
     }
   }
 
@@ -214,7 +210,7 @@ class BindingContract : public PageHarness {
         if (b.kind == BindKind::Chooser) CheckChooser(all, b);
         if (b.kind == BindKind::Text || b.kind == BindKind::Dial || b.kind == BindKind::Number) CheckTyping(b);
         if (modelList) CheckModelList(b);
-        if (b.kind == BindKind::Check) ExpectFlagFollowsImage([&] { Click(Page().GetDlgItem(b.id)); Pump(); }, false);
+        if (b.kind == BindKind::Check) ExpectFlagFollowsImage([&] { Click(Page().GetDlgItem(b.id)); Pump(); });
       }
       LoadRadio();
     }

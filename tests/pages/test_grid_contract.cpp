@@ -105,10 +105,11 @@ class GridContract : public GridTest {
       for (int e = 0; e < page.GetAxis().entities; ++e) old[std::size_t(e)] = RowValue::Get(page, row, e);
       const std::uint32_t oldDefault = column == 0 && !row.writeDefault ? RowValue::Get(page, row, grid::kDefaultEntity) : 0;
       const auto before = Packed();
+      const auto saved = SavedBytes(TheModel());
       g_bModified = 0;
       ASSERT_TRUE(ChooseByKeys(id, k));
       EXPECT_EQ(page.OpenRow(), nullptr);
-      EXPECT_EQ(g_bModified != 0, row.setsModified);
+      EXPECT_EQ(g_bModified != 0, SavedBytes(TheModel()) != saved);
       EXPECT_EQ(Text(id), entries[std::size_t(k)].text);
       if (column > 0) {
         EXPECT_EQ(RowValue::Get(page, row, entity), RowValue::Kept(row, entity, code));

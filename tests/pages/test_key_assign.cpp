@@ -56,7 +56,7 @@ class KeyAssign : public PageHarness {
 // Choices, and the ways out of the list, in a random order, with the option
 // board fitted: every non-zero code on one slot at most (a panel pair code on
 // both slots of one key), the flags equal to the held codes, captions and hold
-// buttons as the model says, g_bModified set by a stored choice only; Esc goes
+// buttons as the model says, g_bModified set by a choice that changed a code only; Esc goes
 // back to the button. (The model's own tests hold the lists and the pairs.)
 TEST_F(KeyAssign, RandomChoicesByKeysKeepEveryFunctionOnOneSlot) {
   for (KeyLayout layout : {KeyLayout::kPanel, KeyLayout::kSide}) {
@@ -86,7 +86,8 @@ TEST_F(KeyAssign, RandomChoicesByKeysKeepEveryFunctionOnOneSlot) {
         EXPECT_FALSE(List()->IsWindowVisible());
         EXPECT_EQ(std::vector<std::uint8_t>(Keys().keyFunctionCodes, Keys().keyFunctionCodes + 12), before);
       }
-      EXPECT_EQ(g_bModified, way < 3 ? 1u : 0u);
+      const bool changed = std::vector<std::uint8_t>(Keys().keyFunctionCodes, Keys().keyFunctionCodes + 12) != before;
+      EXPECT_EQ(g_bModified, changed ? 1u : 0u);
       std::set<int> held;
       for (int s = 0; s < kKeySlotCount; ++s) {
         const int c = Keys().keyFunctionCodes[s];

@@ -118,10 +118,10 @@ TEST_F(ZoneOverviewTest, FormatChangesResetTheZoneAndAnLtrZoneShowsAnEmptyFormat
   EXPECT_EQ(Text(kFormat[2]), "");
   EXPECT_EQ(Text(kFormat[1]), "Conventional");
 
-  Choose(kFormat[1], kPopupList, "Conventional");  // the same format: nothing else changes
+  Choose(kFormat[1], kPopupList, "Conventional");  // the same format: nothing changes, nothing is marked
   EXPECT_EQ(S().zoneTxPower[1], 4);
   EXPECT_EQ(S().groups[1].byte0, 0x11);
-  EXPECT_EQ(g_bModified, 1u);
+  EXPECT_EQ(g_bModified, 0u);
 
   Choose(kFormat[1], kPopupList, "PassPort");
   EXPECT_EQ(S().zoneFormat[1], 0x90);

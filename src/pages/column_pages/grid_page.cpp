@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "model/data_edit.h"
 #include "model/edit_model.h"
 #include "model/zone_model.h"
 #include "ui/page/popup_list.h"
@@ -485,6 +486,8 @@ void CGridPage::CommitList(const Row& row) {
   }
   const int column = m_active;
   if (code) {
+    // Marked before the focus moves on: an edit that takes it starts from here.
+    const CDataEdit edit;
     if (column == 0) {
       if (row.writeDefault) {
         row.writeDefault(*this, row, kDefaultEntity, *code);
@@ -497,7 +500,6 @@ void CGridPage::CommitList(const Row& row) {
     } else {
       WriteEntity(row, EntityOf(column), *code);
     }
-    if (row.setsModified) g_bModified = 1;
   }
   m_openRow = nullptr;
   m_openList = 0;
@@ -526,11 +528,12 @@ bool CGridPage::IsWritable(int column) const {
 void CGridPage::CommitEdit(const Row& row, int column, CWnd& edit) {
   const int entity = EntityOf(column);
   if (!IsWritable(column)) return;
+  CEditModel& model = TheModel();
+  const CDataEdit change(model);
   if (row.commitEdit) {
     row.commitEdit(*this, row, entity, edit);
     return;
   }
-  CEditModel& model = TheModel();
   const std::string text = edit.GetWindowText();
   if (row.kind == Cell::Number) {
     const auto value = static_cast<std::uint32_t>(std::max(0L, ParseDecimal(text)));
@@ -539,7 +542,6 @@ void CGridPage::CommitEdit(const Row& row, int column, CWnd& edit) {
   } else if (row.text.set && entity != kDefaultEntity) {
     row.text.set(model, FieldIndex(entity), text);
   }
-  if (row.setsModified) g_bModified = 1;
 }
 
 void CGridPage::OnEditSetFocus(UINT nID) {
@@ -548,7 +550,7 @@ void CGridPage::OnEditSetFocus(UINT nID) {
   if (!row || !IsEdit(row->kind)) return;
   m_active = column;
   if ((row->leave || row->edit.keystrokeModifies) && IsWritable(column)) {
-    m_visit = {static_cast<int>(nID), EntityOf(column), CellText(*row, EntityOf(column)), g_bModified != 0};
+    m_visit = {static_cast<int>(nID), EntityOf(column), CellText(*row, EntityOf(column)), std::nullopt};
   }
   if (CWnd* edit = CellWnd(*row, column)) edit->PostMessage(EM_SETSEL, 0, -1);
   HideListsExcept(0);
@@ -561,28 +563,35 @@ void CGridPage::OnEditKillFocus(UINT nID) {
   if (!row || !IsEdit(row->kind)) return;
   CWnd* edit = CellWnd(*row, column);
   if (!edit) return;
+  // The visit ends here (a commit's message may start another one).
+  const EditVisit visit = m_visit.id == static_cast<int>(nID) ? std::exchange(m_visit, {}) : EditVisit{};
   // Passing through an edit without changing its text stores nothing.
   std::string& shown = m_shown[m_cellIds.at(static_cast<int>(nID)).index];
   if (row->trigger == Trigger::KillFocus && edit->GetWindowText() != shown) {
     CommitEdit(*row, column, *edit);
     shown = edit->GetWindowText();
   }
-  if (m_visit.id != static_cast<int>(nID)) return;
-  const EditVisit visit = std::exchange(m_visit, {});
-  const bool changed = CellText(*row, visit.entity) != visit.text;
-  // The keys typed marked the data changed; a visit that leaves the value as
-  // it was (refused, or typed back) changed nothing.
-  if (row->edit.keystrokeModifies && !changed && !visit.modified) g_bModified = 0;
+  if (visit.id != static_cast<int>(nID)) return;
   // Only a value changed in this visit goes on to the leave hook: leaving an
   // edit as it was entered must not write over what was typed elsewhere since.
-  if (row->leave && changed) row->leave(*this, *row, visit.entity, *edit);
+  if (row->leave && CellText(*row, visit.entity) != visit.text) {
+    const CDataEdit change;
+    row->leave(*this, *row, visit.entity, *edit);
+  }
+  // The keys typed marked the data changed; a visit that changed nothing a
+  // save writes (a value refused, or typed as it stood) gives the mark back.
+  if (visit.start) visit.start->GiveBack();
 }
 
 LRESULT CGridPage::OnNumEditChange(WPARAM wParam, LPARAM) {
   int column = 0;
   const Row* row = RowOfCell(static_cast<int>(wParam), &column);
   if (!row || row->kind != Cell::Number) return 0;
-  if (row->edit.keystrokeModifies) g_bModified = 1;
+  if (row->edit.keystrokeModifies) {
+    // What the visit started from, taken before its first key marks the data.
+    if (m_visit.id == static_cast<int>(wParam) && !m_visit.start) m_visit.start.emplace();
+    g_bModified = 1;
+  }
   EditChanged(*row, column);
   return 0;
 }
@@ -626,9 +635,11 @@ void CGridPage::OnClicked(UINT nID) {
     // The box shows its own change: no beep; an open list closes as when an edit is entered.
     HideListsExcept(0);
     const std::uint32_t code = static_cast<CButton*>(box)->GetCheck() == BST_CHECKED ? 1 : 0;
-    if (column == 0) SetDefaultCode(*row, code);
-    else WriteEntity(*row, EntityOf(column), code);
-    if (row->setsModified) g_bModified = 1;
+    {
+      const CDataEdit change;
+      if (column == 0) SetDefaultCode(*row, code);
+      else WriteEntity(*row, EntityOf(column), code);
+    }
     Refresh();
   }
 }

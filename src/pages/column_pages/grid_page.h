@@ -93,22 +93,24 @@
 //   row's `write` hook), then the `after` hook with the code before and after;
 //   in the Default column: the row's `writeDefault` hook if it has one, else
 //   the Default value and then every entity of the scope when the row's scope
-//   is Scope::Entities; g_bModified when the row `setsModified`; when the row
+//   is Scope::Entities; the data marked changed when the commit changed what a
+//   save writes (model/data_edit.h; hooks set no flag of their own); then
 //   the focus back to the cell, its text black, the list hidden, and when the
 //   row `movesFocus` the focus on to the next tab stop, among the cells as the
 //   commit left them; Refresh.
 // - Edits. EN_SETFOCUS makes the edit's column the active column, selects its
 //   text and hides every list. The commit (`commitEdit`, or the plain one:
-//   Number cells store the number, Text cells the text, and set g_bModified)
-//   runs on EN_KILLFOCUS (Trigger::KillFocus), only when the text is no longer
-//   the one the page last wrote (passing through an edit stores nothing), or on
-//   each change (Trigger::Keystroke: WM_NUMEDIT_CHANGE, WM_SERIALEDIT_CHANGE,
+//   Number cells store the number, Text cells the text; the data marked as a
+//   list commit marks them) runs on EN_KILLFOCUS (Trigger::KillFocus), only
+//   when the text is no longer the one the page last wrote (passing through an
+//   edit stores nothing), or on each change (Trigger::Keystroke: WM_NUMEDIT_CHANGE, WM_SERIALEDIT_CHANGE,
 //   WM_HEXEDIT_CHANGE). It always acts on the edit's own column, taken from its
 //   control id. `edit.keystrokeModifies` sets g_bModified on each change of a
-//   Number cell whatever the trigger, and clears it again when the edit is left
-//   with the cell's value as it was and the data were not marked before (a
-//   refused or retyped value changes nothing); a row's `keystroke` hook runs on each
-//   change before any commit (a check as the person types). A row's `leave`
+//   Number cell whatever the trigger; leaving the edit gives the flag back the
+//   value it had when the edit took the focus when the whole visit changed
+//   nothing a save writes (a value refused, or typed as it stood), and leaves
+//   it set otherwise. A row's `keystroke` hook runs on each change before any
+//   commit (a check as the person types). A row's `leave`
 //   hook runs when the edit loses the focus after its value changed while it
 //   had it (the cell's text from the model differs from the one it showed on
 //   taking the focus), for the entity it took the focus on: passing through,
@@ -145,6 +147,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -154,6 +157,7 @@
 #include <vector>
 
 #include "model/channel_store.h"
+#include "model/data_edit.h"
 #include "model/field.h"
 #include "ui/cells/cells.h"
 #include "ui/page/page.h"
@@ -218,7 +222,7 @@ struct EditSpec {
   int maxValue = 0;        // Number: 0 for none
   bool blankAllowed = false;  // Number: blanks typed (else blank, "+" and "-" are refused)
   bool enterNext = false;  // Number: Enter moves to the next field (WM_NUMEDIT_ENTER)
-  bool keystrokeModifies = false;  // Number: every change sets g_bModified
+  bool keystrokeModifies = false;  // Number: each change marks the data until the edit is left
   int maxLength = 8;       // Text, Hex: the most characters
   char extraChar = ' ';    // Text: one more accepted character (0: none)
   const char* moreChars = nullptr;     // Text, Hex: more accepted characters
@@ -240,7 +244,6 @@ struct Row {
   int heightFactor = 2;    // the list's height in cell heights
   bool movesFocus = true;  // a commit moves the focus on from the cell (else it stays there)
   bool enterOpens = true;  // Enter on the cell opens its list (else only a click does)
-  bool setsModified = true;
   EditSpec edit{};
   std::uint32_t tags = 0;  // the page's own marks (read by its CellState and Keeps)
   ShowFn show = nullptr;   // the cell's text, in place of the plain one
@@ -397,13 +400,13 @@ class CGridPage : public CScrollPage {
   int m_openList = 0;
   std::vector<std::uint32_t> m_openCodes;  // the codes of a list a fill hook built
   // The edit cell of a row with a `leave` hook or marked by keystrokes that has
-  // the focus: its entity, the text the cell showed and whether the data were
-  // marked changed when it took the focus.
+  // the focus: its entity, the text the cell showed and, once a key marked the
+  // data, what a save wrote and the modified flag before that key.
   struct EditVisit {
     int id = 0;
     int entity = kDefaultEntity;
     std::string text;
-    bool modified = false;
+    std::optional<CDataMark> start;
   };
   EditVisit m_visit;
 

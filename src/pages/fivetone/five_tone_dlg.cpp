@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "model/data_edit.h"
 #include "model/five_tone_fields.h"
 #include "ui/page/page_pattern.h"
 #include "ui/wnd/ext/help.h"
@@ -133,11 +134,10 @@ void CFiveToneDlg::CommitDelay(std::size_t i) {
   if (!edit.GetCommitted()) return;  // passed through, or put back with Esc
   edit.SetCommitted(0);
   const Binding& b = Delays()[i];
-  // The typed text, kept within its limits; only a changed value marks the data modified.
-  const std::optional<std::uint32_t> code = b.number->parse(edit.GetWindowText());
-  if (code && *code != b.field.Get(M())) {
+  // The typed text, kept within its limits.
+  if (const std::optional<std::uint32_t> code = b.number->parse(edit.GetWindowText())) {
+    const CDataEdit change;
     b.field.Set(M(), 0, *code);
-    g_bModified = 1;
   }
   // Shown as stored, selected: the next character starts the next value.
   edit.SetWindowText(PageText(kBindings, b));

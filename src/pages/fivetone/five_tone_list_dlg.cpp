@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "model/data_edit.h"
 #include "model/five_tone_fields.h"
 #include "pages/fivetone/five_tone_dlg.h"
 #include "ui/wnd/message_loop.h"
@@ -195,6 +196,7 @@ void CFiveToneListDlg::StepCurrentCell() {
   const int entry = EntryOf(grid, grid ? grid->GetRow() : -1);
   if (!g || !g->cycle || entry < 0) return;
   const long col = grid->GetCol();
+  const CDataEdit edit;
   if (g->cycle(entry, static_cast<int>(col))) ShowCell(*grid, grid->GetRow(), col);
 }
 
@@ -209,6 +211,7 @@ void CFiveToneListDlg::OnKillfocusCellEdit() {
   const Binding* b = ColumnOf(grid, col);
   const int entry = EntryOf(grid, row);
   if (IsTyped(b) && entry >= 0) {
+    const CDataEdit edit;
     b->text.set(M(), entry, m_edit.GetWindowText());
     ShowCell(*grid, row, col);
   }

@@ -1,5 +1,6 @@
 #include "pages/fivetone/five_tone_page.h"
 
+#include "model/data_edit.h"
 #include "model/five_tone_fields.h"
 #include "pages/fivetone/five_tone_dlg.h"
 #include "pages/fivetone/five_tone_list_dlg.h"
@@ -120,7 +121,10 @@ void CFiveToneTablePage::OnKillfocusCellEdit() {
   const long row = m_grid.GetRow();
   const long col = m_grid.GetCol();
   // Out of range or not a number: nothing is stored and the cell shows the record again.
-  Table().SetCellText(static_cast<int>(row), static_cast<int>(col), m_cellEdit.GetWindowText());
+  {
+    const CDataEdit edit;
+    Table().SetCellText(static_cast<int>(row), static_cast<int>(col), m_cellEdit.GetWindowText());
+  }
   ShowCell(row, col);
   m_cellEdit.ShowWindow(SW_HIDE);
   m_bCommitting = false;

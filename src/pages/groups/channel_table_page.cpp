@@ -23,11 +23,9 @@ grid::State AlwaysActive(grid::CGridPage&, const Row&, int, int) { return grid::
 void WriteEnable(grid::CGridPage& page, const Row&, int c, std::uint32_t code) {
   bool newlyEnabled = false;
   if (code == 0) {
-    const ChannelEnable e = EnableChannel(M(), c);
-    if (e.changed) g_bModified = 1;
-    newlyEnabled = e.newlyEnabled;
+    newlyEnabled = EnableChannel(M(), c).newlyEnabled;
   } else {
-    if (ClearChannel(M(), c)) g_bModified = 1;
+    ClearChannel(M(), c);
     Page(page).ReportCleared(c);
   }
   Page(page).AfterEnableCommit(c - page.First() + 1, newlyEnabled);
@@ -40,14 +38,12 @@ std::string TxText(grid::CGridPage&, const Row&, int c) { return ChannelTableTex
 // blanks clearing the channel.
 void CommitRx(grid::CGridPage& page, const Row&, int c, CWnd& edit) {
   const FrequencyEntry e = EnterRxFrequency(M(), c, edit.GetWindowText(), BlankRx::Clear);
-  if (e.changed) g_bModified = 1;
   if (e.outcome == FrequencyEntry::Outcome::Cleared) Page(page).ReportCleared(c);
   page.Refresh();
 }
 
 void CommitTx(grid::CGridPage&, const Row&, int c, CWnd& edit) {
   const FrequencyEntry e = EnterTxFrequency(M(), c, edit.GetWindowText());
-  if (e.changed) g_bModified = 1;
   if (!e.txText.empty()) edit.SetWindowText(e.txText);
 }
 
@@ -55,7 +51,7 @@ constexpr grid::EditSpec kFrequencyEdit{.intDigits = 4, .decimals = 5, .enterNex
 
 const Row kRows[] = {
     {.ids = grid::Ids(kEnable), .listId = kEnableList, .choices = cf::kEnableList, .field = cf::kEnable,
-     .movesFocus = false, .setsModified = false, .state = &AlwaysActive, .write = &WriteEnable},
+     .movesFocus = false, .state = &AlwaysActive, .write = &WriteEnable},
     {.kind = grid::Cell::Number, .ids = grid::Ids(kRx), .trigger = grid::Trigger::KillFocus, .edit = kFrequencyEdit,
      .show = &RxText, .commitEdit = &CommitRx},
     {.kind = grid::Cell::Number, .ids = grid::Ids(kTx), .trigger = grid::Trigger::KillFocus, .edit = kFrequencyEdit,
@@ -129,15 +125,19 @@ void CChannelTablePage::ReportCleared(int c) { SendToMain(WM_CHANNEL_CLEARED, WP
 void CChannelTablePage::OnSplitSetFocus() { m_split.PostMessage(EM_SETSEL, 0, -1); }
 
 void CChannelTablePage::OnSplitKillFocus() {
-  const SplitEntry e = LeaveSplit(M(), m_split.GetWindowText());
-  if (e.changed) g_bModified = 1;
-  m_split.SetWindowText(e.text);
+  m_split.SetWindowText(LeaveSplit(M(), m_split.GetWindowText()).text);
+  // The keys' mark stays only when the visit changed what a save writes (the
+  // split itself is no part of a saved file).
+  if (m_splitVisit) m_splitVisit->GiveBack();
+  m_splitVisit.reset();
 }
 
-// Every keystroke marks the data; in the Default Split it is stored at once
-// when it lies within -99.9..99.9, else refused with a beep.
+// Every keystroke marks the data (until the edit is left); in the Default
+// Split it is stored at once when it lies within -99.9..99.9, else refused
+// with a beep.
 LRESULT CChannelTablePage::OnNumberChange(WPARAM wParam, LPARAM lParam) {
   if (static_cast<int>(wParam) != kSplit) return OnNumEditChange(wParam, lParam);
+  if (!m_splitVisit) m_splitVisit.emplace(M());
   const SplitEntry e = SplitKeystroke(M(), m_split.GetWindowText());
   if (e.refused) {
     MessageBeep(0);

@@ -9,6 +9,8 @@
 // its sheet prints through the print dispatch as sheet 4.
 #pragma once
 
+#include <optional>
+
 #include "pages/column_pages/grid_page.h"
 #include "res/page_channel_table.h"
 
@@ -46,6 +48,7 @@ class CChannelTablePage : public grid::CGridPage {
 
  private:
   CNumEdit m_split;
+  std::optional<CDataMark> m_splitVisit;  // from the split edit's first key to the loss of its focus
   int m_openedAt = 0;
   int m_blankRxColumn = 0;  // a newly enabled channel's column, until the refresh after its commit
 };

@@ -129,9 +129,9 @@ const Row kRows[] = {
     FeatureRow(kExtMicDefault, kExtMic, kExtMicList, grp::kExtMicList, grp::kExtMic, grp::def::kExtMic),
     {.kind = Cell::Static, .ids = grid::Ids(kCallVerify), .choices = grp::kCallVerifyList, .field = grp::kCallVerify,
      .state = &InUseGrey},
-    // Commits on each change of the selection, quietly and with the focus kept.
+    // Commits on each change of the selection, with the focus kept.
     {.ids = grid::Ids(kDataGroup), .listId = kDataGroupList, .choices = grp::kDataGroupList, .field = grp::kDataGroup,
-     .trigger = grid::Trigger::SelChange, .movesFocus = false, .setsModified = false, .state = &InUseActive},
+     .trigger = grid::Trigger::SelChange, .movesFocus = false, .state = &InUseActive},
 };
 
 }  // namespace

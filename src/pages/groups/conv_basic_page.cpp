@@ -19,9 +19,8 @@ std::string RxShow(grid::CGridPage&, const Row&, int g) { return ChannelTextsOfG
 std::string TxShow(grid::CGridPage&, const Row&, int g) { return ChannelTextsOfGroup(M(), g).tx; }
 std::string SpaceShow(grid::CGridPage&, const Row&, int g) { return ChannelTextsOfGroup(M(), g).space; }
 
-// What an entry shows afterwards; a stored change is a change to save.
+// What an entry shows afterwards.
 void ShowEntry(grid::CGridPage& page, CWnd& edit, const FrequencyEntry& e) {
-  if (e.changed) g_bModified = 1;
   if (!e.rxText.empty() && edit.GetWindowText() != e.rxText) edit.SetWindowText(e.rxText);
   int column = 0;
   if (!e.txText.empty() && page.RowOfCell(edit.GetDlgCtrlID(), &column) && column >= 1) {
@@ -38,7 +37,6 @@ void CommitRx(grid::CGridPage& page, const Row&, int g, CWnd& edit) {
 
 void CommitTx(grid::CGridPage&, const Row&, int g, CWnd& edit) {
   const FrequencyEntry e = EnterTxFrequency(M(), g, edit.GetWindowText());
-  if (e.changed) g_bModified = 1;
   if (!e.txText.empty() && edit.GetWindowText() != e.txText) edit.SetWindowText(e.txText);
 }
 

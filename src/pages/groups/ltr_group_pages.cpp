@@ -23,21 +23,21 @@ CEditModel& M() { return TheModel(); }
 std::string IdText(grid::CGridPage&, const Row& row, int g) { return LtrIdText(row.field.Get(M(), g)); }
 
 // Each keystroke: the text stored when it is an ID, else the message and the
-// stored value back. The basic view counts a refused text as an edit too.
+// stored value back. The basic view marks the data for a refused text too.
 template <bool Tx, bool ModifiedOnRefusal>
 void CommitId(grid::CGridPage&, const Row&, int g, CWnd& edit) {
   const LtrIdEntry e = EnterGroupLtrId(M(), g, Tx, edit.GetWindowText());
   if (!e.message.empty()) {
     AfxMessageBox(e.message);
     edit.SetWindowText(e.text);
+    if (ModifiedOnRefusal) g_bModified = 1;
   }
-  if (e.stored || ModifiedOnRefusal) g_bModified = 1;
 }
 
 // Leaving a TX ID edit whose ID was changed there: its own group's RX ID
 // follows (an RX ID typed since stays when the TX ID is only passed through).
 void CopyTxToRx(grid::CGridPage& page, const Row&, int g, CWnd&) {
-  if (CopyTxIdToRxId(M(), g).changed) g_bModified = 1;
+  CopyTxIdToRxId(M(), g);
   page.Refresh();
 }
 

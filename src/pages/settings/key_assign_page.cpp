@@ -1,5 +1,6 @@
 #include "pages/settings/key_assign_page.h"
 
+#include "model/data_edit.h"
 #include "model/edit_model.h"
 #include "ui/messages.h"
 #include "ui/wnd/prompt.h"
@@ -92,6 +93,9 @@ void CKeyAssignPage::OnLButtonDown(UINT nFlags, CPoint point) {
 
 void CKeyAssignPage::OnFunctionChosen(int buttonId, const OfferedList& offered, int position) {
   MessageBeep(0);
-  if (ChooseKeyFunction(Keys(), m_layout, SlotOf(buttonId), offered, position)) g_bModified = 1;
+  {
+    const CDataEdit edit;
+    ChooseKeyFunction(Keys(), m_layout, SlotOf(buttonId), offered, position);
+  }
   RefreshKeys();
 }

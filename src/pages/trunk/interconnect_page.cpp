@@ -23,7 +23,6 @@ std::string DisconnectText(grid::CGridPage&, const Row&, int zone) {
 // The Default digit goes into every zone at once and the page shows it there.
 void CommitDisconnect(grid::CGridPage& page, const Row&, int zone, CWnd& edit) {
   const std::string text = edit.GetWindowText();
-  g_bModified = 1;
   if (zone != grid::kDefaultEntity) {
     tf::SetDisconnectDialText(M(), zone, text);
     return;

@@ -36,7 +36,6 @@ constexpr Field kOnOffField{&OnOffCode, nullptr};
 void WriteOnOff(grid::CGridPage&, const Row&, int z, std::uint32_t code) {
   const GroupCountResult r = SetLtrZoneInUse(M(), z, code == 0);
   ShowMessages(r.messages);
-  if (r.changed) g_bModified = 1;
 }
 
 // Each keystroke: a count that does not fit is refused at once.
@@ -51,7 +50,6 @@ void CommitCount(grid::CGridPage& page, const Row&, int z, CWnd& edit) {
   const GroupCountResult r = CommitLtrGroupCount(M(), z, edit.GetWindowText());
   edit.SetWindowText(std::to_string(r.count));
   ShowMessages(r.messages);
-  if (r.changed) g_bModified = 1;
   page.Refresh();
 }
 
@@ -61,7 +59,7 @@ using grid::Trigger;
 
 const Row kRows[] = {
     {.ids = grid::Ids(kOnOff), .listId = kPopupList, .choices = zf::kOnOffList, .field = kOnOffField,
-     .setsModified = false, .state = &AlwaysActive, .write = &WriteOnOff},
+     .state = &AlwaysActive, .write = &WriteOnOff},
     {.kind = Cell::Number, .ids = grid::Ids(kGroupCounts), .field = zf::kGroupCount, .trigger = Trigger::KillFocus,
      .edit = {.intDigits = 3, .keystrokeModifies = true}, .commitEdit = &CommitCount, .keystroke = &CheckCount},
     {.kind = Cell::Static, .ids = grid::Ids(kFormat), .choices = tf::kLtrFormatList, .field = zf::kFormat,

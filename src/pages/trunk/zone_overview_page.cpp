@@ -51,7 +51,6 @@ constexpr Field kOnOffField{&OnOffCode, nullptr};
 void WriteOnOff(grid::CGridPage&, const Row&, int z, std::uint32_t code) {
   const GroupCountResult r = SetZoneInUse(M(), z, code == 0);
   ShowMessages(r.messages);
-  if (r.changed) g_bModified = 1;
 }
 
 grid::State AlwaysActive(grid::CGridPage&, const Row&, int, int) { return grid::State::Active; }
@@ -63,7 +62,6 @@ void CommitGroupCountEdit(grid::CGridPage& page, const Row&, int z, CWnd& edit) 
   const GroupCountResult r = CommitGroupCount(M(), z, ParseDecimal(edit.GetWindowText()));
   edit.SetWindowText(Number(r.count));
   ShowMessages(r.messages);
-  if (r.changed) g_bModified = 1;
   page.Refresh();
 }
 
@@ -112,7 +110,6 @@ void CommitHomeFreq(grid::CGridPage& page, const Row&, int z, CWnd& edit) {
   if (!IsBlankFrequencyText(text)) {
     const HomeFrequencyEntry e = EnterHomeFrequency(M(), z, ParseMHz(text));
     if (e.refused) AfxMessageBox(e.message);
-    if (e.changed) g_bModified = 1;
   }
   page.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   edit.SetWindowText(Format("%10.5f", HomeChannelFrequency(M(), z)));
@@ -122,7 +119,6 @@ void CommitBackupFreq(grid::CGridPage& page, const Row&, int z, CWnd& edit) {
   const std::string text = edit.GetWindowText();
   if (IsBlankFrequencyText(text)) return;
   const HomeFrequencyEntry e = EnterBackupHomeFrequency(M(), z, ParseMHz(text));
-  if (e.changed) g_bModified = 1;
   edit.SetWindowText(Format("%10.5f", e.shown));
   page.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
@@ -133,7 +129,7 @@ using grid::Trigger;
 
 const Row kRows[] = {
     {.ids = grid::Ids(kOnOff), .listId = kPopupList, .choices = zf::kOnOffList, .field = kOnOffField,
-     .setsModified = false, .state = &AlwaysActive, .write = &WriteOnOff},
+     .state = &AlwaysActive, .write = &WriteOnOff},
     {.kind = Cell::Number, .ids = grid::Ids(kGroupCounts), .field = zf::kGroupCount, .trigger = Trigger::KillFocus,
      .edit = {.intDigits = 3, .keystrokeModifies = true}, .commitEdit = &CommitGroupCountEdit},
     {.ids = grid::Ids(kFormat), .listId = kPopupList, .choices = zf::kFormatList, .field = zf::kFormat,

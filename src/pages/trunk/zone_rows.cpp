@@ -22,7 +22,6 @@ void ShowIdEntry(grid::CGridPage& page, int zone, CWnd& edit, const LtrIdEntry& 
     if (!entry.message.empty()) AfxMessageBox(entry.message);
     return;
   }
-  g_bModified = 1;
   if (zone == grid::kDefaultEntity) page.RefreshKeepingSelection(edit);
 }
 

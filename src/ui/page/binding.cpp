@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "model/data_edit.h"
 #include "model/edit_model.h"
 #include "ui/cells/cells.h"
 #include "ui/choice/choice_list_adapter.h"
@@ -303,8 +304,13 @@ void CBindingSet::RefreshSharers(const Binding& b) {
 }
 
 bool CBindingSet::Commit(const Binding& b) {
+  if (!Control(b)) return false;
+  const CDataEdit change(M());
+  return Store(b);
+}
+
+bool CBindingSet::Store(const Binding& b) {
   CWnd* control = Control(b);
-  if (!control) return false;
   CEditModel& m = M();
   switch (b.kind) {
     case BindKind::Combo: {
@@ -385,6 +391,7 @@ bool CBindingSet::Commit(const Binding& b) {
 bool CBindingSet::Choose(const Binding& b, const OfferedList& offered, int position) {
   const std::optional<std::uint32_t> code = offered.CodeAt(position);
   if (b.kind != BindKind::Chooser || !code || *code == b.field.Get(M(), Entity(b))) return false;
+  const CDataEdit change(M());
   b.field.Set(M(), Entity(b), *code);
   RefreshBinding(b);
   Stored(b);
@@ -392,7 +399,6 @@ bool CBindingSet::Choose(const Binding& b, const OfferedList& offered, int posit
 }
 
 void CBindingSet::Stored(const Binding& b) {
-  g_bModified = 1;
   if (b.kind == BindKind::Offered) {
     for (const Binding& other : m_bindings) {
       if (other.kind == BindKind::Offered) RefreshBinding(other);

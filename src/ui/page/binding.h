@@ -4,13 +4,14 @@
 // TextField or a zone/group pair), its choice list or text format, and when an
 // edit is stored. One set of routines exchanges every binding: the refresh
 // shows each field in its control, the commit stores a control's edit into its
-// field and sets g_bModified, and the enable rules (data too) enable or disable
-// controls by the model's state. A table may stand for one entity (a zone, a
-// record) or for a page of rows over many (Row: the entity counts from the
-// table's index, so "20 rows, 5 blocks" is twenty rows and an index of 20 x
-// block). The page text of a binding (what its control shows) and its print
-// text (what a sheet prints) come from the same table, so screen and paper
-// cannot disagree except where a choice list says so.
+// field and marks the data changed when what a save writes changed, and the
+// enable rules (data too) enable or disable controls by the model's state. A
+// table may stand for one entity (a zone, a record) or for a page of rows over
+// many (Row: the entity counts from the table's index, so "20 rows, 5 blocks"
+// is twenty rows and an index of 20 x block). The page text of a binding (what
+// its control shows) and its print text (what a sheet prints) come from the
+// same table, so screen and paper cannot disagree except where a choice list
+// says so.
 //
 //   const Binding kBindings[] = {
 //       Combo(IDC_POWER_ON_TONE, gf::kPowerOnTone, kOffFirst),
@@ -251,17 +252,20 @@ class CBindingSet {
   bool HandleCellMessage(UINT message, int id);
 
   // Stores the control's edit into the field: true when something was stored
-  // (g_bModified is then set and the controls that show the same bits refreshed).
+  // (the controls that show the same bits are then refreshed). Either way the
+  // data are marked changed when what a save writes changed (model/data_edit.h).
   bool Commit(const Binding& b);
   // Stores the entry chosen in a Chooser's list (as it was offered) when it
-  // changes the field: true when it did, with g_bModified set.
+  // changes the field: true when it did, marked as a commit is.
   bool Choose(const Binding& b, const OfferedList& offered, int position);
 
   // The cell object of a binding's control; null when the template has none.
   CWnd* Control(const Binding& b) const;
 
  private:
-  // After a store: g_bModified, the refreshes that follow, the hook.
+  // The store of Commit.
+  bool Store(const Binding& b);
+  // After a store: the refreshes that follow, the hook.
   void Stored(const Binding& b);
   int Entity(const Binding& b) const { return EntityOf(b, m_index); }
   std::size_t IndexOf(const Binding& b) const { return static_cast<std::size_t>(&b - m_bindings.data()); }

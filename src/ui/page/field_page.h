@@ -1,7 +1,7 @@
 // CFieldPage: a settings page that is its template and a table of bindings.
 // It makes the cells of the bound controls when its window is made, refreshes
 // them from the model then and whenever the page is shown, stores every edit by
-// the one route of the binding table (which sets g_bModified), and applies the
+// the one route of the binding table (which marks the data), and applies the
 // table's enable rules at each refresh. A page with list cells (Chooser
 // bindings) names its hidden list box: a click or Enter on such a cell beeps,
 // turns its text red and drops the list beside it; a double click or Enter in

@@ -1,0 +1,67 @@
+#include "model/data_edit.h"
+
+#include <algorithm>
+
+namespace {
+
+// How many times an edit marked the data.
+unsigned marksMade = 0;
+
+// Shows nothing and passes over the checks; the memory map the block counters
+// read is the live model's.
+class QuietHost : public IModelHost {
+ public:
+  const IModelHost* live = nullptr;
+  bool RefusePack(const std::string&) override { return false; }
+  int GetMemMap3() const override { return live ? live->GetMemMap3() : 0; }
+};
+
+// The copy the pack runs on: every record the pack reads or writes.
+CEditModel& Scratch(const CEditModel& model) {
+  static CEditModel scratch;
+  static QuietHost host;
+  host.live = &model.Host();
+  scratch.SetHost(&host);
+  scratch.global = model.global;
+  scratch.message = model.message;
+  scratch.freqRange = model.freqRange;
+  scratch.misc = model.misc;
+  scratch.dtmf = model.dtmf;
+  scratch.keys = model.keys;
+  scratch.flags = model.flags;
+  scratch.identity = model.identity;
+  scratch.store = model.store;
+  scratch.fiveToneSystem = model.fiveToneSystem;
+  scratch.fiveToneEncode = model.fiveToneEncode;
+  scratch.fiveToneDecode = model.fiveToneDecode;
+  scratch.fiveToneTable = model.fiveToneTable;
+  scratch.dfa = model.dfa;
+  scratch.image = model.image;
+  return scratch;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> SavedBytes(const CEditModel& model) {
+  CEditModel& scratch = Scratch(model);
+  scratch.PackImage(scratch.image.data());  // no check stops it
+  std::vector<std::uint8_t> bytes(kDataFileSize);
+  std::copy_n(scratch.image.begin(), kFileImagePart, bytes.begin());
+  std::copy(model.tail.begin(), model.tail.end(), bytes.begin() + kFileImagePart);
+  return bytes;
+}
+
+CDataMark::CDataMark(const CEditModel& model)
+    : m_model(&model), m_bytes(SavedBytes(model)), m_wasModified(g_bModified != 0), m_marks(marksMade) {}
+
+bool CDataMark::Changed() const { return SavedBytes(*m_model) != m_bytes; }
+
+void CDataMark::Mark() const {
+  if (!Changed()) return;
+  g_bModified = 1;
+  ++marksMade;
+}
+
+void CDataMark::GiveBack() const {
+  if (g_bModified) g_bModified = (m_wasModified || marksMade != m_marks || Changed()) ? 1 : 0;
+}

@@ -1,0 +1,54 @@
+// Whether an edit changed what a save writes, and the modified flag that follows.
+//
+// The data are marked changed (g_bModified) when the bytes a data file saved
+// now would hold change, and not when an edit leaves them as they were. The
+// bytes are packed quietly from a scratch copy of the records: no message is
+// shown, a check that would refuse the save lets the pack go on (the bytes are
+// those the records would give once it passes), and neither the records (a
+// pack normalises some of them) nor the image are touched.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/edit_model.h"
+
+// The image part and the tail a data file saved now would hold, its checks
+// passed over.
+std::vector<std::uint8_t> SavedBytes(const CEditModel& model);
+
+// What a save would write at one moment, and the modified flag then.
+class CDataMark {
+ public:
+  explicit CDataMark(const CEditModel& model = TheModel());
+
+  // What a save writes now differs from what it wrote then.
+  bool Changed() const;
+  // After an edit: the data are marked changed when it changed them; else the
+  // flag stays as it is.
+  void Mark() const;
+  // After a visit whose keystrokes marked the data as they were typed: the
+  // flag it had at the start, unless the visit changed what a save writes or
+  // another edit marked the data meanwhile. A flag cleared meanwhile (a save)
+  // stays clear.
+  void GiveBack() const;
+
+ private:
+  const CEditModel* m_model;
+  std::vector<std::uint8_t> m_bytes;
+  bool m_wasModified;
+  unsigned m_marks;  // the marks made so far
+};
+
+// One edit of the data, as a scope: the data are marked changed at its end
+// when it changed what a save writes.
+class CDataEdit {
+ public:
+  explicit CDataEdit(const CEditModel& model = TheModel()) : m_mark(model) {}
+  CDataEdit(const CDataEdit&) = delete;
+  CDataEdit& operator=(const CDataEdit&) = delete;
+  ~CDataEdit() { m_mark.Mark(); }
+
+ private:
+  CDataMark m_mark;
+};
