@@ -11,7 +11,6 @@
 #include "model/channel_model.h"
 #include "model/default_image.h"
 #include "model/group_model.h"
-#include "model/trunk_ltr.h"
 #include "model/zone_model.h"
 #include "test_support.h"
 
@@ -221,7 +220,7 @@ TEST_F(DataFileTest, OpeningAFileLeavesNothingOfTheDataBeforeBehind) {
       saver->global.systemType = saver->image[img::kSystemType] =
           std::uint8_t((saver->image[img::kSystemType] & ~0x40) | systemType);
       saver->store.SetSystemDefaults(0, systemType ? kSystemLtr : kSystemPassPort);
-      ASSERT_FALSE(ApplyGroupCount(*saver, 0, 16, systemType ? kLtrGroupCountRules : GroupCountRules{}).refused);
+      ASSERT_FALSE(ApplyGroupCount(*saver, 0, 16).refused);  // as the zone overview gives them
       if (systemType) saver->store.zoneHomeRepeater[0] = 1, saver->store.zoneRepeaters[0][0] = 0;
       ASSERT_TRUE(saver->SaveDataFile((dir / "next.X417").string()));
       const auto next = ReadAll(dir / "next.X417");
