@@ -4,9 +4,6 @@
 
 namespace {
 
-// How many times an edit marked the data.
-unsigned marksMade = 0;
-
 // Shows nothing and passes over the checks; the memory map the block counters
 // read is the live model's.
 class QuietHost : public IModelHost {
@@ -52,16 +49,14 @@ std::vector<std::uint8_t> SavedBytes(const CEditModel& model) {
 }
 
 CDataMark::CDataMark(const CEditModel& model)
-    : m_model(&model), m_bytes(SavedBytes(model)), m_wasModified(g_bModified != 0), m_marks(marksMade) {}
+    : m_model(&model), m_bytes(SavedBytes(model)), m_wasModified(g_bModified != 0) {}
 
 bool CDataMark::Changed() const { return SavedBytes(*m_model) != m_bytes; }
 
 void CDataMark::Mark() const {
-  if (!Changed()) return;
-  g_bModified = 1;
-  ++marksMade;
+  if (Changed()) g_bModified = 1;
 }
 
 void CDataMark::GiveBack() const {
-  if (g_bModified) g_bModified = (m_wasModified || marksMade != m_marks || Changed()) ? 1 : 0;
+  if (g_bModified) g_bModified = (m_wasModified || Changed()) ? 1 : 0;
 }

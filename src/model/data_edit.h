@@ -27,17 +27,16 @@ class CDataMark {
   // After an edit: the data are marked changed when it changed them; else the
   // flag stays as it is.
   void Mark() const;
-  // After a visit whose keystrokes marked the data as they were typed: the
-  // flag it had at the start, unless the visit changed what a save writes or
-  // another edit marked the data meanwhile. A flag cleared meanwhile (a save)
-  // stays clear.
+  // After a visit of an edit cell, whose keys may have marked the data as they
+  // were typed: the flag it had at the start, unless the visit changed what a
+  // save writes (text deleted and typed back changed nothing). A flag cleared
+  // meanwhile (a save) stays clear.
   void GiveBack() const;
 
  private:
   const CEditModel* m_model;
   std::vector<std::uint8_t> m_bytes;
   bool m_wasModified;
-  unsigned m_marks;  // the marks made so far
 };
 
 // One edit of the data, as a scope: the data are marked changed at its end

@@ -549,8 +549,9 @@ void CGridPage::OnEditSetFocus(UINT nID) {
   const Row* row = RowOfCell(static_cast<int>(nID), &column);
   if (!row || !IsEdit(row->kind)) return;
   m_active = column;
-  if ((row->leave || row->edit.keystrokeModifies) && IsWritable(column)) {
+  if (IsWritable(column)) {
     m_visit = {static_cast<int>(nID), EntityOf(column), CellText(*row, EntityOf(column)), std::nullopt};
+    m_visit.start.emplace();  // before any key of the visit marks the data
   }
   if (CWnd* edit = CellWnd(*row, column)) edit->PostMessage(EM_SETSEL, 0, -1);
   HideListsExcept(0);
@@ -578,8 +579,8 @@ void CGridPage::OnEditKillFocus(UINT nID) {
     const CDataEdit change;
     row->leave(*this, *row, visit.entity, *edit);
   }
-  // The keys typed marked the data changed; a visit that changed nothing a
-  // save writes (a value refused, or typed as it stood) gives the mark back.
+  // A visit that changed nothing a save writes (a value refused, or typed back
+  // as it stood) gives back the marks its keys and commits made.
   if (visit.start) visit.start->GiveBack();
 }
 
@@ -587,11 +588,7 @@ LRESULT CGridPage::OnNumEditChange(WPARAM wParam, LPARAM) {
   int column = 0;
   const Row* row = RowOfCell(static_cast<int>(wParam), &column);
   if (!row || row->kind != Cell::Number) return 0;
-  if (row->edit.keystrokeModifies) {
-    // What the visit started from, taken before its first key marks the data.
-    if (m_visit.id == static_cast<int>(wParam) && !m_visit.start) m_visit.start.emplace();
-    g_bModified = 1;
-  }
+  if (row->edit.keystrokeModifies) g_bModified = 1;
   EditChanged(*row, column);
   return 0;
 }

@@ -399,9 +399,8 @@ class CGridPage : public CScrollPage {
   const Row* m_openRow = nullptr;
   int m_openList = 0;
   std::vector<std::uint32_t> m_openCodes;  // the codes of a list a fill hook built
-  // The edit cell of a row with a `leave` hook or marked by keystrokes that has
-  // the focus: its entity, the text the cell showed and, once a key marked the
-  // data, what a save wrote and the modified flag before that key.
+  // The edit cell that has the focus: its entity, the text the cell showed,
+  // and what a save wrote and the modified flag when it took the focus.
   struct EditVisit {
     int id = 0;
     int entity = kDefaultEntity;

@@ -28,6 +28,7 @@ BEGIN_MESSAGE_MAP(CFiveToneTablePage, CScrollPage)
   ON_EN_KILLFOCUS(IDC_FT_CELL_EDIT, OnKillfocusCellEdit)
   ON_NOTIFY(GN_KEYPRESS, IDC_FT_TONE_GRID, OnGridKeyPress)
   ON_WM_SIZE()
+  ON_WM_SHOWWINDOW()
 END_MESSAGE_MAP()
 
 CFiveToneTablePage::CFiveToneTablePage(CWnd* pParent) : CScrollPage(IDD_FIVE_TONE_PAGE, pParent) {
@@ -69,6 +70,17 @@ void CFiveToneTablePage::OnSize(UINT nType, int cx, int cy) {
   m_layout.OnSize(this, nType);
 }
 
+// Shown again (a file opened, a 5-Tone dialog closed): the user tones from the record.
+void CFiveToneTablePage::OnShowWindow(BOOL bShow, UINT nStatus) {
+  CScrollPage::OnShowWindow(bShow, nStatus);
+  if (bShow && m_grid.GetSafeHwnd()) ShowRecordCells();
+}
+
+void CFiveToneTablePage::ShowRecordCells() {
+  for (long r = 1; r < kRows; ++r)
+    for (long c = 1; c < kCols; ++c) ShowCell(r, c);
+}
+
 void CFiveToneTablePage::BuildGrid() {
   CMSFlexGrid& g = m_grid;
   g.SetRedraw(FALSE);
@@ -94,8 +106,7 @@ void CFiveToneTablePage::BuildGrid() {
     for (long k = 0; k < kToneCount; ++k) g.SetTextMatrix(k + 1, set, std::to_string(fixed.tones[static_cast<std::size_t>(k)]));
   }
   g.SetTextMatrix(0, kUserSet, kUserToneSetName);
-  for (long r = 1; r < kRows; ++r)
-    for (long c = 1; c < kCols; ++c) ShowCell(r, c);
+  ShowRecordCells();
 
   g.SetRow(1);
   g.SetCol(0);

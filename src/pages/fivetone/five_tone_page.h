@@ -34,6 +34,7 @@ class CFiveToneTablePage : public CScrollPage {
   void OnKillfocusCellEdit();
   void OnGridKeyPress(NMHDR* pHeader, LRESULT* pResult);
   void OnSize(UINT nType, int cx, int cy);
+  void OnShowWindow(BOOL bShow, UINT nStatus);
 
   DECLARE_MESSAGE_MAP()
 
@@ -41,8 +42,9 @@ class CFiveToneTablePage : public CScrollPage {
   void BuildGrid();
   // Anchors a control with its margins as it stands in the page now.
   void AnchorAsPlaced(int id, UINT flags);
-  // Rewrites a cell of the record from the record.
+  // Rewrites a cell of the record from the record; every such cell.
   void ShowCell(long row, long col);
+  void ShowRecordCells();
   // Lays the editor over the current cell with the start text; nothing when
   // the cell is not one of the record's.
   void BeginCellEdit(const std::string& text);

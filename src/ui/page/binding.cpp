@@ -422,12 +422,19 @@ bool CBindingSet::HandleCommand(int id, UINT code) {
       if (b->kind != BindKind::Check) return false;
       Commit(*b);
       return true;
-    case EN_KILLFOCUS:
-      if (b->kind != BindKind::Number) return false;
-      Commit(*b);
+    case EN_KILLFOCUS: {
+      if (b->kind != BindKind::Number && b->kind != BindKind::Text && b->kind != BindKind::Dial) return false;
+      if (b->kind == BindKind::Number) Commit(*b);
+      // A visit that changed nothing a save writes (a text deleted and typed
+      // back) gives back the marks its keys made.
+      if (m_visitId == id && m_visit) m_visit->GiveBack();
+      m_visit.reset();
       return true;
+    }
     case EN_SETFOCUS:
       if (b->kind != BindKind::Number && b->kind != BindKind::Text && b->kind != BindKind::Dial) return false;
+      m_visitId = id;
+      m_visit.emplace(M());
       // Posted, so that the click that gave the focus does not undo the selection.
       if (CWnd* control = Control(*b)) control->PostMessage(EM_SETSEL, 0, static_cast<LPARAM>(-1));
       return true;

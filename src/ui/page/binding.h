@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "model/channel_store.h"
+#include "model/data_edit.h"
 #include "model/field.h"
 #include "model/offered_list.h"
 #include "ui/wnd/wnd.h"
@@ -281,4 +282,7 @@ class CBindingSet {
   std::vector<std::vector<std::string>> m_shown;  // one per binding: the entries an Offered list shows
   std::vector<HWND> m_ruleWindows;                // one per enable rule, null where none
   CommitHook m_onCommit;
+  // The edit that has the focus, and what a save wrote and the flag when it took it.
+  int m_visitId = 0;
+  std::optional<CDataMark> m_visit;
 };

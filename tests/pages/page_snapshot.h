@@ -1,0 +1,69 @@
+// What a window shows a person, control by control, for tests that compare a
+// page or dialog before and after the data went somewhere and came back.
+#pragma once
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QWidget>
+
+#include <map>
+#include <string>
+
+#include "ui/table_control/flex_grid.h"
+#include "ui/wnd/wnd_layer.h"
+
+namespace page_test {
+
+// Each visible control with an id, by "control <id>": its text (without the
+// blanks that pad or align it), a check box's check, the entry a list shows
+// and " (grey)" when it takes no input; each cell of a grid control by
+// "control <id> cell <row>,<column>".
+using Shown = std::map<std::string, std::string>;
+
+inline std::string ControlKey(int id) { return "control " + std::to_string(id); }
+
+inline Shown ShownIn(CWnd& window) {
+  Shown shown;
+  QWidget* root = window.GetSafeHwnd();
+  if (!root) return shown;
+  for (QWidget* w : root->findChildren<QWidget*>()) {
+    CWnd* control = CWnd::FromHandlePermanent(w);
+    if (!control || w->isWindow() || !w->isVisibleTo(root) || control->GetDlgCtrlID() <= 0) continue;
+    std::string text = control->GetWindowText();
+    text.erase(text.find_last_not_of(' ') + 1);
+    text.erase(0, text.find_first_not_of(' '));
+    if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->isCheckable()) {
+      text += button->isChecked() ? " [x]" : " [ ]";
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(w)) text += " = " + combo->currentText().toStdString();
+    if (!w->isEnabled()) text += " (grey)";
+    const std::string key = ControlKey(control->GetDlgCtrlID());
+    shown[key] = text;
+    if (auto* grid = dynamic_cast<CMSFlexGrid*>(control)) {
+      for (long r = 0; r < grid->GetRows(); ++r) {
+        for (long c = 0; c < grid->GetCols(); ++c) {
+          shown[key + " cell " + std::to_string(r) + "," + std::to_string(c)] = grid->GetTextMatrix(r, c);
+        }
+      }
+    }
+  }
+  return shown;
+}
+
+// The controls whose texts differ, "key: "before" / "after"", a line each.
+inline std::string ShownDifferences(const Shown& before, const Shown& after) {
+  std::string lines;
+  auto text = [](const Shown& s, const std::string& key) {
+    const auto it = s.find(key);
+    return it == s.end() ? std::string("(not shown)") : "\"" + it->second + "\"";
+  };
+  std::map<std::string, int> keys;
+  for (const auto& [key, value] : before) keys[key];
+  for (const auto& [key, value] : after) keys[key];
+  for (const auto& [key, unused] : keys) {
+    if (text(before, key) != text(after, key)) lines += "  " + key + ": " + text(before, key) + " / " + text(after, key) + "\n";
+  }
+  return lines;
+}
+
+}  // namespace page_test
