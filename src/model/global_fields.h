@@ -120,6 +120,25 @@ inline constexpr BitField kShortCutZone[4] = {{&ShortCutZoneByte<0>}, {&ShortCut
                                               {&ShortCutZoneByte<2>}, {&ShortCutZoneByte<3>}};
 inline constexpr BitField kShortCutGroup[4] = {{&ShortCutGroupByte<0>}, {&ShortCutGroupByte<1>},
                                                {&ShortCutGroupByte<2>}, {&ShortCutGroupByte<3>}};
+// The home, data and short cut settings: a file keeps the zone alone, and an
+// open gives the group as the zone's first (the home group as group index 0).
+// A zone chosen takes its group so, as the file will give it back.
+template <const BitField& Zone, const BitField& Group, bool FirstOfZone>
+void SetZoneKeepingItsGroup(CEditModel& m, int, std::uint32_t z) {
+  Zone.Set(m, 0, z);
+  Group.Set(m, 0, FirstOfZone ? m.global.GroupIndexOf(0, int(z)) : 0);
+}
+template <const BitField& Zone>
+std::uint32_t GetZone(CEditModel& m, int) {
+  return Zone.Get(m);
+}
+inline constexpr Field kHomeZoneChoice{&GetZone<kHomeZone>, &SetZoneKeepingItsGroup<kHomeZone, kHomeGroup, false>};
+inline constexpr Field kDataZoneChoice{&GetZone<kDataZone>, &SetZoneKeepingItsGroup<kDataZone, kDataGroup, true>};
+inline constexpr Field kShortCutZoneChoice[4] = {
+    {&GetZone<kShortCutZone[0]>, &SetZoneKeepingItsGroup<kShortCutZone[0], kShortCutGroup[0], true>},
+    {&GetZone<kShortCutZone[1]>, &SetZoneKeepingItsGroup<kShortCutZone[1], kShortCutGroup[1], true>},
+    {&GetZone<kShortCutZone[2]>, &SetZoneKeepingItsGroup<kShortCutZone[2], kShortCutGroup[2], true>},
+    {&GetZone<kShortCutZone[3]>, &SetZoneKeepingItsGroup<kShortCutZone[3], kShortCutGroup[3], true>}};
 
 // ---- Bits the other pages and the records use ------------------------------------------
 // Trunking type (image 249 bit 6): 1 = LTR captions, 0 = PassPort.

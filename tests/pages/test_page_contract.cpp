@@ -1,0 +1,731 @@
+// One contract between the screen, the file and the data, over every page and
+// dialog that shows stored values, on every kind of radio: UHF and VHF
+// conventional, and radios under the LTR and the PassPort captions with zones
+// of every format. The pages are reached as a dealer reaches them: the tabs of
+// the radio's tab set, then every button that leads on to another page or
+// opens a dialog (the built pages no button reaches are opened as the tests
+// open them). On each, every cell that takes input takes each value it
+// accepts: every entry of a list, both states of a check box, a number's least
+// and greatest accepted value and one between, texts, and each value again as
+// it stands. After each edit:
+// - the data are marked changed exactly when what a save writes changed (an
+//   edit that changes nothing leaves the mark as it was);
+// - no other cell shows another value, but those the edit rewrites by design;
+// - the page, saved, opened again and shown anew, shows what it showed (or
+//   the save refused with its message).
+// Each page also has no control over another, and every sheet no text over
+// another. A failure names the radio, the page, the control and both texts.
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "model/global_fields.h"
+#include "page_snapshot.h"
+#include "res/page_channel_table.h"
+#include "res/page_conv_groups.h"
+#include "res/page_group_grid.h"
+#include "res/page_key_assign.h"
+#include "res/page_global1.h"
+#include "res/page_ltr_system.h"
+#include "res/page_repeater.h"
+#include "res/page_zone_overview.h"
+#include "shell/main_dlg.h"
+#include "shell/print_sheets.h"
+#include "test_grid_support.h"
+#include "ui/cells/color_edit.h"
+#include "ui/cells/color_label.h"
+#include "ui/cells/filter_edit.h"
+#include "ui/cells/num_edit.h"
+#include "ui/print/sheet_registry.h"
+#include "ui/table_control_test_support.h"
+#include "ui/test_print_layout.h"
+#include "ui/test_print_support.h"
+
+namespace grid_test {
+namespace {
+
+using page_test::Band;
+using page_test::ShownDifferences;
+using page_test::ShownIn;
+
+// ---- the radios ---------------------------------------------------------------------------------
+
+constexpr int C = kSystemConventional, L = kSystemLtr, P = kSystemPassPort;
+struct RadioKind {
+  const char* name;
+  Band band;
+  int productionType;
+  bool ltrCaptions;
+  int formats[5];  // zones 1 to 5, each with three groups
+};
+const RadioKind kKinds[] = {
+    {"UHF conventional", Band::Uhf, 11, false, {C, C, C, C, C}},
+    {"VHF conventional", Band::Vhf, 0, true, {C, C, C, C, C}},
+    {"LTR captions", Band::Uhf, 11, true, {L, P, C, L, P}},
+    {"PassPort captions", Band::Vhf, 0, false, {P, C, P, C, P}},
+};
+
+// A page as the walk reaches it: the page with what it was handed, or a
+// dialog one of its buttons opens.
+struct Place {
+  UINT idd = 0;
+  int index = -1;  // the zone or first zone handed to the page (-1: none)
+  int button = 0;  // the button that opens the dialog (0: the page itself)
+  UINT dialog = 0;
+  bool operator==(const Place&) const = default;
+  std::string Name() const {
+    std::string name = "page " + std::to_string(idd);
+    if (index >= 0) name += " of zone " + std::to_string(index + 1);
+    if (button) name += ", dialog " + std::to_string(dialog) + " of button " + std::to_string(button);
+    return name;
+  }
+};
+
+// How a cell takes a value: a list's entries, a check box's click, a number
+// typed, a text typed, or a grid cell stepped on (Space).
+enum class Way { Combo, Check, List, Number, Text, Step };
+struct Cell {
+  int id = 0;
+  Way way = Way::Text;
+  long row = -1, col = -1;  // a cell of a grid control
+  int digits = 0, decimals = 0;  // Number
+  int entries = 0;               // Combo, List
+  std::string Name() const {
+    std::string name = page_test::ControlKey(id);
+    if (row >= 0) name += " cell " + std::to_string(row) + "," + std::to_string(col);
+    return name;
+  }
+};
+
+// Edits that rewrite more than their own cell by design, by page and control
+// (a grid row by its first cell): the other cells of the same column (the
+// zone, group, slot or channel) or every cell of the page; and why.
+enum class Reach { Column, Page };
+struct Tie {
+  UINT idd;
+  int id;
+  Reach reach;
+  const char* why;
+};
+const Tie kTies[] = {
+    {IDD_ZONE_OVERVIEW, zone_ids::kOnOff[0], Reach::Column, "puts the zone in or out of use with its groups"},
+    {IDD_ZONE_OVERVIEW, zone_ids::kGroupCounts[0], Reach::Column, "a count of 0 puts the zone out of use"},
+    {IDD_ZONE_OVERVIEW, zone_ids::kFormat[0], Reach::Column, "a new format gives the zone that format's defaults"},
+    {IDD_LTR_SYSTEM, ltr_system_ids::kOnOff[0], Reach::Column, "puts the zone in or out of use with its groups"},
+    {IDD_LTR_SYSTEM, ltr_system_ids::kGroupCounts[0], Reach::Column, "a count of 0 puts the zone out of use"},
+    {IDD_CONV_GROUP_BASIC, group_ids::kEnable[0], Reach::Column, "a group enabled is bound to its channel"},
+    {IDD_CONV_GROUP_BASIC, conv_basic_ids::kRxType[0], Reach::Column, "a type sets its codes, the Tx type follows"},
+    {IDD_CONV_GROUP_BASIC, conv_basic_ids::kTxType[0], Reach::Column, "a type sets its codes"},
+    {IDD_CONV_GROUP_BASIC, conv_basic_ids::kRxFreq[0], Reach::Column, "an Rx entry rewrites the Tx from the split"},
+    {IDD_CONV_GROUP_ADVANCED, conv_advanced_ids::kSignalingFunction[0], Reach::Column, "a function shows its number"},
+    {IDD_REPEATERS, repeater_ids::kChannel[0], Reach::Column, "a repeater shows its channel's frequencies"},
+    {IDD_GLOBAL1, IDC_G1_MODEL, Reach::Page, "the model's default data come in"},
+    {IDD_CHANNEL_TABLE, channel_ids::kEnable[0], Reach::Column, "programs or clears the channel"},
+    {IDD_CHANNEL_TABLE, channel_ids::kRx[0], Reach::Column, "an Rx entry rewrites the Tx from the split"},
+    {IDD_KEY_ASSIGN_PANEL, 0, Reach::Page, "a function the key takes leaves the key that had it"},
+    {IDD_KEY_ASSIGN_SIDE, 0, Reach::Page, "a function the key takes leaves the key that had it"},
+};
+
+// Cells whose value no file holds, or whose choice is new data: what the
+// open shows and the mark are not theirs to keep.
+struct Exempt {
+  UINT idd;
+  int id;
+  const char* why;
+};
+const Exempt kNotData[] = {
+    {IDD_GLOBAL1, IDC_G1_MODEL, "the model's default data come in, unmarked, as after an open"},
+    {IDD_CHANNEL_TABLE, channel_ids::kSplit, "the working Default Split: no file holds it, an open gives the band's"},
+};
+bool IsNotData(UINT idd, int id) {
+  return std::any_of(std::begin(kNotData), std::end(kNotData), [&](const Exempt& e) { return e.idd == idd && e.id == id; });
+}
+
+// Texts typed into a text cell: each cell keeps what it takes of them.
+const char* const kTextCandidates[] = {"A1", "1*#D", "2550", "9Z8Y7X6W5V4U3T2S"};
+// A list longer than this is walked whole in the first cell of its row (or
+// field) that takes input; the other cells of the row take its first, middle
+// and last entries.
+constexpr int kWholeList = 16;
+
+// The places of a radio are walked in parts, each a test of its own: place k
+// in part k % kParts.
+constexpr int kParts = 3;
+
+class PageContract : public GridTest, public ::testing::WithParamInterface<std::tuple<RadioKind, int>> {
+ protected:
+  // ---- the data ------------------------------------------------------------------------------
+
+  void MakeRadio(const RadioKind& k) {
+    LoadRadio(k.band, std::uint8_t(k.productionType));
+    CEditModel& m = TheModel();
+    gf::kLtrCaptions.Set(m, 0, k.ltrCaptions ? 1 : 0);
+    m.image[img::kSystemType] = std::uint8_t(m.global.systemType);
+    for (int z = 0; z < 5; ++z) {
+      UseZone(z, k.formats[z], 3);
+      EnableGroups(z);
+      if (k.formats[z] != L) continue;
+      for (int r = 0; r < 3; ++r) {
+        const int n = 100 + 3 * z + r;
+        Program(n, (k.band == Band::Uhf ? 45500000 : 15500000) + 2500 * n,
+                (k.band == Band::Uhf ? 45000000 : 15000000) + 2500 * n);
+        S().zoneRepeaters[z][r] = std::uint16_t(n);
+      }
+    }
+    ASSERT_TRUE(m.SaveDataFile(m_base)) << ::testing::PrintToString(prompts.MessageTexts());
+    Restore(m_base);
+  }
+  // The data of a file, as an open gives them; nothing unsaved.
+  void Restore(const std::string& file) {
+    ASSERT_EQ(TheModel().LoadDataFile(file, m_dir.path.string()), 1) << file;
+    g_bModified = 0;
+  }
+  // What a save would write now, with no message shown; nothing when a check refuses.
+  std::optional<std::vector<std::uint8_t>> QuietPack() {
+    std::vector<std::uint8_t> img(TheModel().image.begin(), TheModel().image.end());
+    TheModel().SetHost(nullptr);
+    const int packed = TheModel().PackImage(img.data());
+    TheModel().SetHost(&modelHost);
+    if (!packed) return std::nullopt;
+    return img;
+  }
+
+  // ---- places -----------------------------------------------------------------------------------
+
+  // The page of the place made afresh (a dialog's page too): its window
+  // made again on the page object, which lasts, as the main dialog keeps it.
+  void ShowPage(const Place& p) {
+    if (m_pageIdd != p.idd) {
+      Open(p.idd, p.index);
+      m_pageIdd = p.idd;
+    } else {
+      Page().DestroyWindow();
+      if (auto* sub = dynamic_cast<IZoneSubPage*>(&Page()); sub && p.index >= 0) sub->SetPageIndex(p.index);
+      ASSERT_TRUE(Page().Create(p.idd, &host));
+      Page().ShowWindow(SW_SHOW);
+      Pump();
+    }
+    prompts.Clear();
+    host.sent.clear();
+  }
+  UINT m_pageIdd = 0;
+  // The page shown again, as after an open: it refreshes itself when shown.
+  void ShowAgain() {
+    Page().ShowWindow(SW_HIDE);
+    Page().ShowWindow(SW_SHOW);
+    Pump();
+  }
+  // Runs `act` on the place's window: the page, or its dialog opened by its
+  // button and ended with OK (ok) or Cancel.
+  void OnPlace(const Place& p, const std::function<void(CWnd&)>& act, bool ok) {
+    if (!p.button) {
+      act(Page());
+      return;
+    }
+    prompts.AnswerDialog([&](CDialog& d) {
+      return RunModal(d, [&] {
+        act(d);
+        Click(d.GetDlgItem(ok ? IDOK : IDCANCEL));
+      });
+    });
+    Click(Page().GetDlgItem(p.button));
+    Pump();
+  }
+
+  static bool Takes(QWidget* w) { return w && w->isVisible() && w->isEnabled(); }
+
+  // The places of the radio in hand: its tabs, the two pages no button opens,
+  // and whatever their buttons lead on to (the zone overview is a tab).
+  std::vector<Place> Places() {
+    std::vector<Place> places;
+    auto add = [&](const Place& p) {
+      if (std::find(places.begin(), places.end(), p) == places.end()) places.push_back(p);
+    };
+    for (UINT idd : TabPageIds(IsProductionType11(S().ProductionType()))) {
+      add({idd, idd == IDD_ZONE_OVERVIEW ? 0 : -1});
+    }
+    add({IDD_CHANNEL_TABLE, 0});
+    add({IDD_LTR_SYSTEM, 0});
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      const Place from = places[i];
+      if (from.button) continue;
+      ShowPage(from);
+      std::vector<int> buttons;
+      for (QPushButton* b : Page().GetSafeHwnd()->findChildren<QPushButton*>()) {
+        CWnd* w = CWnd::FromHandlePermanent(b);
+        if (w && Takes(b) && !dynamic_cast<CRepeatButton*>(w)) buttons.push_back(w->GetDlgCtrlID());
+      }
+      for (int button : buttons) {
+        ShowPage(from);
+        Click(Page().GetDlgItem(button));
+        Pump();
+        for (const auto& shown : prompts.Prompts()) {
+          if (shown.kind == CScriptedPrompts::Kind::Dialog) add({from.idd, from.index, button, shown.dialogId});
+        }
+        for (const auto& sent : host.sent) {
+          const auto request = SubPageOfMessage(sent.message, sent.wParam, sent.lParam);
+          if (request && request->idd != IDD_ZONE_OVERVIEW) add({request->idd, request->index});
+        }
+      }
+      Restore(m_base);
+    }
+    return places;
+  }
+
+  // ---- cells ------------------------------------------------------------------------------------
+
+  // The list a click opened on the window, when one did.
+  static QListWidget* OpenedList(CWnd& window) {
+    for (QListWidget* list : window.GetSafeHwnd()->findChildren<QListWidget*>()) {
+      if (list->isVisible() && list->hasFocus()) return list;
+    }
+    return nullptr;
+  }
+  // The cell editor a key opened over a grid's cell, when one did.
+  static CEdit* GridEditor(CWnd& window) {
+    for (QLineEdit* e : window.GetSafeHwnd()->findChildren<QLineEdit*>()) {
+      if (e->isVisible() && e->hasFocus()) return dynamic_cast<CEdit*>(CWnd::FromHandlePermanent(static_cast<QWidget*>(e)));
+    }
+    return nullptr;
+  }
+  static CMSFlexGrid& GridOf(CWnd& window, const Cell& cell) {
+    return *static_cast<CMSFlexGrid*>(window.GetDlgItem(cell.id));
+  }
+
+  // The cells of the window that take input, as they take it: a list cell
+  // or button that opens a list when clicked, a grid cell by what its first
+  // key opens. Whatever the probing changed goes back with the data.
+  std::vector<Cell> CellsOf(CWnd& window) {
+    std::vector<Cell> cells;
+    for (QWidget* w : window.GetSafeHwnd()->findChildren<QWidget*>()) {
+      CWnd* c = CWnd::FromHandlePermanent(w);
+      if (!c || w->isWindow() || !Takes(w) || c->GetDlgCtrlID() <= 0) continue;
+      const int id = c->GetDlgCtrlID();
+      if (qobject_cast<QComboBox*>(w)) {
+        cells.push_back({id, Way::Combo, -1, -1, 0, 0, int(window.SendDlgItemMessage(id, CB_GETCOUNT))});
+      } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable()) {
+        cells.push_back({id, Way::Check});
+      } else if (auto* n = dynamic_cast<CNumEdit*>(c)) {
+        cells.push_back({id, Way::Number, -1, -1, n->IntDigits(), n->Decimals()});
+      } else if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->isReadOnly()) {
+        cells.push_back({id, Way::Text});
+      } else if (dynamic_cast<CColorLabel*>(c) || (qobject_cast<QPushButton*>(w) && !dynamic_cast<CRepeatButton*>(c))) {
+        host.sent.clear();
+        Click(c, QPoint(3, 3));
+        Pump();
+        if (QListWidget* list = OpenedList(window)) {
+          cells.push_back({id, Way::List, -1, -1, 0, 0, list->count()});
+          Key(Qt::Key_Escape);
+        }
+      } else if (auto* grid = dynamic_cast<CMSFlexGrid*>(c)) {
+        for (long r = grid->GetFixedRows(); r < grid->GetRows(); ++r) {
+          for (long col = grid->GetFixedCols(); col < grid->GetCols(); ++col) {
+            Cell cell{id, Way::Step, r, col};
+            grid_test::ClickCell(*grid, r, col);
+            ui_test::Type("1");
+            if (CEdit* editor = GridEditor(window)) {
+              auto* filter = dynamic_cast<CFilterEdit*>(editor);
+              if (filter && filter->GetFilterMode() == 7) cell.way = Way::Number, cell.digits = int(editor->GetLimitText());
+              else cell.way = Way::Text;
+              Key(Qt::Key_Escape);
+            }
+            cells.push_back(cell);
+          }
+        }
+      }
+    }
+    return cells;
+  }
+
+  // Types the text into the cell as a person does and leaves it: an edit
+  // given the focus, its text typed over, then Tab; a grid cell clicked, the
+  // text typed (its first key opens the editor), then Enter.
+  void TypeInto(CWnd& window, const Cell& cell, const std::string& text) {
+    if (cell.row >= 0) {
+      grid_test::ClickCell(GridOf(window, cell), cell.row, cell.col);
+      ui_test::Type(text.empty() ? " " : text.c_str());
+      Key(Qt::Key_Return);
+    } else {
+      dynamic_cast<CDialog&>(window).GotoDlgCtrl(window.GetDlgItem(cell.id));
+      EXPECT_TRUE(PumpUntil([&] { return FocusedId() == cell.id; })) << cell.Name() << " takes no focus";
+      Pump();
+      Key(Qt::Key_A, Qt::ControlModifier);
+      Key(Qt::Key_Delete);
+      ui_test::Type(text.c_str());
+      Key(Qt::Key_Tab);
+    }
+    Pump();
+  }
+  static std::string TextOf(CWnd& window, const Cell& cell) {
+    return cell.row >= 0 ? GridOf(window, cell).GetTextMatrix(cell.row, cell.col) : window.GetDlgItemText(cell.id);
+  }
+
+  // One value of a cell: how it is given, and a name for the messages.
+  struct Value {
+    std::string name;
+    std::function<void(CWnd&)> give;
+  };
+
+  static std::string NumberText(long long units, int decimals) {
+    std::string digits = std::to_string(units);
+    if (decimals == 0) return digits;
+    digits.insert(0, std::size_t(std::max(0, decimals + 1 - int(digits.size()))), '0');
+    digits.insert(digits.size() - std::size_t(decimals), ".");
+    return digits;
+  }
+  static long long Units(const std::string& text, int decimals) {
+    return std::llround(std::atof(text.c_str()) * std::pow(10.0, decimals));
+  }
+
+  // Whether a number cell of a page takes the value: typed, it shows a value
+  // and no message. The data are put back after each try.
+  bool Accepts(const Cell& cell, long long units) {
+    const std::string before = TextOf(Page(), cell);
+    prompts.Clear();
+    TypeInto(Page(), cell, NumberText(units, cell.decimals));
+    const std::string after = TextOf(Page(), cell);
+    const bool taken = prompts.MessageTexts().empty() && !after.empty() &&
+                       (after != before || Units(before, cell.decimals) == units);
+    if (after != before || g_bModified) {
+      Restore(m_walk);
+      ShowAgain();
+    }
+    return taken;
+  }
+  // The outmost value towards `limit` that the cell takes, from one it takes.
+  long long Bound(const Cell& cell, long long inside, long long limit) {
+    if (Accepts(cell, limit)) return limit;
+    while (std::llabs(limit - inside) > 1) {
+      const long long mid = inside + (limit - inside) / 2;
+      (Accepts(cell, mid) ? inside : limit) = mid;
+    }
+    return inside;
+  }
+
+  // The values the cell is given: every entry of a list (or a sample, see
+  // kWholeList), both clicks of a check box, a number's least and greatest
+  // accepted values and one between, the texts, each typed value once more
+  // as it stands; a stepped cell steps round once.
+  std::vector<Value> ValuesOf(const Place& p, const Cell& cell, bool whole, const std::string& key) {
+    std::vector<Value> values;
+    auto typed = [&](const std::string& text) {
+      values.push_back({"\"" + text + "\"", [this, cell, text](CWnd& w) { TypeInto(w, cell, text); }});
+    };
+    std::vector<int> entries;
+    for (int k = 0; k < cell.entries; ++k) {
+      if (whole || k == 0 || k == cell.entries / 2 || k == cell.entries - 1) entries.push_back(k);
+    }
+    switch (cell.way) {
+      case Way::Combo:
+        for (int k : entries) {
+          values.push_back({"entry " + std::to_string(k), [cell, k](CWnd& w) {
+                              CWnd* combo = w.GetDlgItem(cell.id);
+                              combo->SendMessage(CB_SETCURSEL, WPARAM(k));
+                              w.SendMessage(WM_COMMAND, MAKEWPARAM(unsigned(cell.id), CBN_SELCHANGE),
+                                            reinterpret_cast<LPARAM>(combo->GetSafeHwnd()));
+                            }});
+        }
+        return values;
+      case Way::List:
+        for (int k : entries) {
+          values.push_back({"entry " + std::to_string(k), [cell, k](CWnd& w) {
+                              Click(w.GetDlgItem(cell.id), QPoint(3, 3));
+                              Pump();
+                              QListWidget* list = OpenedList(w);
+                              ASSERT_NE(list, nullptr) << "no list opens";
+                              list->setCurrentRow(k);
+                              Key(Qt::Key_Return);
+                            }});
+        }
+        return values;
+      case Way::Check:
+        for (const char* name : {"a click", "another click"})
+          values.push_back({name, [cell](CWnd& w) { Click(w.GetDlgItem(cell.id)); }});
+        return values;
+      case Way::Step:
+        for (int step = 0; step < 8; ++step) {
+          values.push_back({"step " + std::to_string(step), [cell](CWnd& w) {
+                              grid_test::ClickCell(GridOf(w, cell), cell.row, cell.col);
+                              Key(Qt::Key_Space);
+                            }});
+        }
+        return values;
+      case Way::Number: {
+        if (p.button) break;  // no dialog has one
+        // The bounds, found once for a row or field.
+        auto bounds = m_bounds.find(key);
+        if (bounds == m_bounds.end()) {
+          const long long at = Units(TextOf(Page(), cell), cell.decimals);
+          const long long most = static_cast<long long>(std::pow(10.0, cell.digits + cell.decimals)) - 1;
+          if (!Accepts(cell, at)) break;
+          bounds = m_bounds.emplace(key, std::pair{Bound(cell, at, 0), Bound(cell, at, most)}).first;
+        }
+        const auto [low, high] = bounds->second;
+        for (long long v : {low, high, low + (high - low) / 3}) typed(NumberText(v, cell.decimals));
+        break;
+      }
+      case Way::Text:
+        for (const char* text : kTextCandidates) typed(text);
+        break;
+    }
+    values.push_back({"as it stands", [this, cell](CWnd& w) {
+                        std::string text = TextOf(w, cell);
+                        text.erase(0, text.find_first_not_of(' '));
+                        text.erase(text.find_last_not_of(' ') + 1);
+                        TypeInto(w, cell, text);
+                      }});
+    return values;
+  }
+
+  // ---- the checks ------------------------------------------------------------------------------
+
+  // Whether the edit of `cell` may change control `key` by design: the cell's
+  // own cells; on a field page the controls of the same field and a zone
+  // list's group list; on a grid page a Default commit's row, and the ties.
+  bool Tied(const Place& p, const Cell& cell, const std::string& key) {
+    if (key == cell.Name() || key.rfind(page_test::ControlKey(cell.id) + " ", 0) == 0) return true;
+    const int other = std::atoi(key.c_str() + 8);
+    if (auto* fields = p.button ? nullptr : dynamic_cast<CFieldPage*>(&Page())) {
+      const Binding* a = FindBinding(fields->Bindings(), cell.id);
+      const Binding* b = FindBinding(fields->Bindings(), other);
+      if (a && b && (a->partner == other || (a->field.IsSet() && a->field.bits.byte == b->field.bits.byte &&
+                                              a->field.bits.word == b->field.bits.word && a->field.get == b->field.get &&
+                                              a->field.bits.mask == b->field.bits.mask)))
+        return true;
+    }
+    auto* grid = p.button ? nullptr : dynamic_cast<grid::CGridPage*>(&Page());
+    int column = 0, otherColumn = 0;
+    const grid::Row* row = grid ? grid->RowOfCell(cell.id, &column) : nullptr;
+    const grid::Row* otherRow = grid ? grid->RowOfCell(other, &otherColumn) : nullptr;
+    if (row && column == 0 && otherRow == row) return true;
+    // Two rows over the same stored bits (one of each caption mode) show the same value.
+    auto same = [](const Field& a, const Field& b) { return a.IsSet() && (a.bits.Overlaps(b.bits) || (a.get && a.get == b.get)); };
+    if (row && otherRow && (column == otherColumn || column == 0) &&
+        (same(row->field, otherRow->field) || same(row->defaultField, otherRow->defaultField)))
+      return true;
+    const int first = row ? (grid->CellId(*row, 1) ? grid->CellId(*row, 1) : row->defaultId) : cell.id;
+    for (const Tie& t : kTies) {
+      if (t.idd != (p.button ? p.dialog : p.idd) || (t.id && t.id != first)) continue;
+      // A Default commit gives every column the row's value.
+      if (t.reach == Reach::Page || !otherRow || otherColumn == column || column == 0) return true;
+    }
+    return false;
+  }
+
+  // What the place shows of the data.
+  static page_test::Shown Shown(const Place& p, CWnd& w) {
+    page_test::Shown shown = ShownIn(w);
+    for (const Exempt& e : kNotData) {
+      if (e.idd == p.idd && !p.button) shown.erase(page_test::ControlKey(e.id));
+    }
+    return shown;
+  }
+
+  int m_edits = 0;
+  std::map<std::string, std::pair<long long, long long>> m_bounds;  // a number's least and greatest, by ListKey
+  std::string m_cellStart;  // the data the cell's walk starts from
+
+  // One value given to the cell, on the place as it stands: the mark follows
+  // what a save writes, no untied control changes; then the data are saved
+  // and opened and the page shown again. `shown` is what the place showed
+  // after the last value that was saved (checked against what it shows now),
+  // and becomes what it shows after this one; false when nothing was saved.
+  bool CheckValue(const Place& p, const Cell& cell, const Value& v, std::optional<page_test::Shown>& shown) {
+    SCOPED_TRACE(p.Name() + ", " + cell.Name() + ", " + v.name);
+    const std::uint32_t marked = std::uint32_t(m_edits++ & 1);
+    page_test::Shown before, after;
+    std::optional<std::vector<std::uint8_t>> packedBefore, packedAfter;
+    if (!p.button && !Takes(Page().GetDlgItem(cell.id)->GetSafeHwnd())) {
+      // An earlier value put the cell out of reach (its zone out of use): back to the cell's start.
+      Restore(m_cellStart);
+      EXPECT_TRUE(TheModel().SaveDataFile(m_walk));
+      ShowAgain();
+      shown.reset();
+    }
+    OnPlace(p, [&](CWnd& w) {
+      before = Shown(p, w);
+      if (shown) {
+        EXPECT_TRUE(before == *shown) << "saved and opened again, the page shows (after the edit / after the open):\n"
+                                      << ShownDifferences(*shown, before);
+      }
+      g_bModified = marked;
+      packedBefore = QuietPack();
+      prompts.Clear();
+      v.give(w);
+      packedAfter = QuietPack();
+      after = Shown(p, w);
+      if (packedBefore && packedAfter && !IsNotData(p.idd, cell.id)) {
+        EXPECT_EQ(g_bModified, *packedBefore != *packedAfter ? 1u : marked)
+            << "the data marked changed: " << (*packedBefore != *packedAfter ? "what a save writes changed"
+                                                                               : "nothing a save writes changed");
+      }
+    }, true);
+    shown.reset();
+    // What a control shows, whether or not it takes input.
+    auto text = [](std::string t) { return t.ends_with(" (grey)") ? t.substr(0, t.size() - 7) : t; };
+    for (const auto& [key, now] : after) {
+      const auto was = before.find(key);
+      if (was == before.end() || text(was->second) == text(now) || Tied(p, cell, key)) continue;
+      ADD_FAILURE() << "the edit changed " << key << " from \"" << was->second << "\" to \"" << now << "\"";
+    }
+    if (before == after && packedBefore && packedAfter && *packedBefore == *packedAfter) return false;
+    prompts.Clear();
+    if (!TheModel().SaveDataFile(m_walk)) {
+      EXPECT_FALSE(prompts.MessageTexts().empty()) << "the save refused without a message";
+      Restore(m_walk);
+      ShowAgain();
+      return false;
+    }
+    Restore(m_walk);
+    if (!p.button) ShowAgain();
+    shown = after;
+    return true;
+  }
+
+  // Every value of the cell, from the data it starts from; `shown` ends as
+  // what the last value saved left on the page (reset when none was saved).
+  void WalkCell(const Place& p, const Cell& cell, bool whole, const std::string& key, int& walked,
+                std::optional<page_test::Shown>& shown) {
+    Restore(m_cellStart);
+    ASSERT_TRUE(TheModel().SaveDataFile(m_walk));
+    ShowAgain();
+    std::string start;
+    OnPlace(p, [&](CWnd& w) { start = TextOf(w, cell); }, false);
+    shown.reset();
+    for (const Value& v : ValuesOf(p, cell, whole, key)) {
+      ++walked;
+      const bool saved = CheckValue(p, cell, v, shown);
+      // A stepped cell stops where it started, or where it does not step.
+      if (cell.way == Way::Step) {
+        if (!saved) break;
+        std::string now;
+        OnPlace(p, [&](CWnd& w) { now = TextOf(w, cell); }, false);
+        if (now == start) break;
+      }
+    }
+  }
+
+  // No two controls of the window over each other, but one wholly inside
+  // another (a tab's page, a box).
+  void CheckNoOverlap(const Place& p, CWnd& window) {
+    std::vector<QWidget*> shown;
+    for (QWidget* w : window.GetSafeHwnd()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (w->isVisible() && !w->isWindow() && CWnd::FromHandlePermanent(w) && !w->geometry().isEmpty()) shown.push_back(w);
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      for (std::size_t j = i + 1; j < shown.size(); ++j) {
+        const QRect a = shown[i]->geometry(), b = shown[j]->geometry(), both = a.intersected(b);
+        if (both.width() <= 1 || both.height() <= 1 || both == a || both == b) continue;
+        ADD_FAILURE() << p.Name() << ": control " << CWnd::FromHandle(shown[i])->GetDlgCtrlID() << " \""
+                      << CWnd::FromHandle(shown[i])->GetWindowText() << "\" lies over control "
+                      << CWnd::FromHandle(shown[j])->GetDlgCtrlID() << " \""
+                      << CWnd::FromHandle(shown[j])->GetWindowText() << "\"";
+      }
+    }
+  }
+
+  // Every sheet, printed on A4, has no text over another or on a rule.
+  void CheckSheets() {
+    for (int sheet = 0; sheet <= kSheetSelCall; ++sheet) {
+      if (!IsSheetRegistered(sheet) && !IsSheetRegistered(sheet, kPartGlobal1)) continue;
+      print_test::TempDir tmp;
+      auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+      printer->setOutputFormat(QPrinter::PdfFormat);
+      printer->setPageSize(QPageSize(QPageSize::A4));
+      printer->setOutputFileName(QString::fromStdString(tmp.File("sheet.pdf")));
+      prompts.AnswerPrinter(printer);
+      std::vector<DrawnItem> drawn;
+      CPrinterDC::SetDrawingLog(&drawn);
+      PrintSheets(&host, sheet);
+      CPrinterDC::SetDrawingLog(nullptr);
+      for (const std::string& fault :
+           print_test::LayoutFaults(drawn, printer->width(), printer->height(), printer->resolution() / 100)) {
+        ADD_FAILURE() << "sheet " << sheet << ": " << fault;
+      }
+    }
+  }
+
+  // A list walked whole once per row of a grid page, field of a field page or control of a dialog.
+  std::string ListKey(const Place& p, const Cell& cell) {
+    std::string key = std::to_string(p.button ? p.dialog : p.idd) + ":";
+    int column = 0;
+    if (auto* grid = p.button ? nullptr : dynamic_cast<grid::CGridPage*>(&Page())) {
+      if (const grid::Row* row = grid->RowOfCell(cell.id, &column)) return key + "row " + std::to_string(row - grid->Rows().data());
+    }
+    if (auto* fields = p.button ? nullptr : dynamic_cast<CFieldPage*>(&Page())) {
+      if (const Binding* b = FindBinding(fields->Bindings(), cell.id))
+        return key + "field " + std::to_string(reinterpret_cast<std::uintptr_t>(b->field.bits.byte)) + "/" +
+               std::to_string(b->field.bits.mask) + "/" + std::to_string(reinterpret_cast<std::uintptr_t>(b->field.get)) +
+               "/" + std::to_string(reinterpret_cast<std::uintptr_t>(b->offered)) + "/" +
+               std::to_string(reinterpret_cast<std::uintptr_t>(b->chooser));
+    }
+    return key + cell.Name();
+  }
+
+  print_test::TempDir m_dir;
+  std::string m_base = m_dir.File("base.X417");
+  std::string m_walk = m_dir.File("walk.X417");
+};
+
+TEST_P(PageContract, EveryCellOfEveryPageReadsBackFromTheSavedFile) {
+  const auto& [kind, part] = GetParam();
+  SCOPED_TRACE(kind.name);
+  MakeRadio(kind);
+  if (part == 0) CheckSheets();
+  const std::vector<Place> places = Places();
+  int cells = 0, values = 0;
+  std::set<std::string> wholeLists;
+  for (std::size_t k = std::size_t(part); k < places.size(); k += kParts) {
+    const Place& p = places[k];
+    Restore(m_base);
+    ShowPage(p);
+    // The walk starts from the data as the page opened them (a conventional zone's groups bound to their channels).
+    m_cellStart = m_dir.File("place.X417");
+    ASSERT_TRUE(TheModel().SaveDataFile(m_cellStart));
+    std::vector<Cell> found;
+    OnPlace(p, [&](CWnd& w) {
+      CheckNoOverlap(p, w);
+      found = CellsOf(w);
+    }, false);
+    // Made anew after the last value, the page shows what that value left.
+    std::optional<page_test::Shown> shown;
+    for (const Cell& cell : found) {
+      const std::string key = ListKey(p, cell);
+      const bool whole = cell.entries <= kWholeList || wholeLists.insert(key).second;
+      WalkCell(p, cell, whole, key, values, shown);
+      ++cells;
+    }
+    if (shown) {
+      ShowPage(p);
+      OnPlace(p, [&](CWnd& w) {
+        const page_test::Shown again = Shown(p, w);
+        EXPECT_TRUE(again == *shown) << p.Name() << ": made anew, the page shows (before / now):\n"
+                                     << ShownDifferences(*shown, again);
+      }, false);
+    }
+  }
+  std::printf("%s, part %d: %zu places of %zu, %d cells, %d values\n", kind.name, part,
+              (places.size() + std::size_t(kParts - 1 - part)) / kParts, places.size(), cells, values);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRadio, PageContract, ::testing::Combine(::testing::ValuesIn(kKinds), ::testing::Range(0, kParts)),
+                         [](const ::testing::TestParamInfo<std::tuple<RadioKind, int>>& info) {
+                           std::string name;
+                           for (const char* c = std::get<0>(info.param).name; *c; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           return name + "Part" + std::to_string(std::get<1>(info.param) + 1);
+                         });
+
+}  // namespace
+}  // namespace grid_test
