@@ -43,7 +43,7 @@ const DialogTemplate& MobileSpecialPageTemplate() {
     }
 
     // Right column: the group switch table, positions #0..#7 and #8..#15 side by side.
-    items.push_back(Bold(GroupBox("DSUB-15 Group Switch Table", IDC_MS_GRP_SWITCH, 208, 2, 160, 140)));
+    items.push_back(Bold(GroupBox("DSUB-15 Group Switch Table", IDC_MS_GRP_SWITCH, 208, 2, 160, 150)));
     items.push_back(LText("Zone", 1640, 216, 15, 24, 8));
     items.push_back(ComboBox(IDC_MS_SWITCH_ZONE, 244, 13, 60, 140, kList));
     items.push_back(LText("Group", 1642, 216, 31, 40, 8));

@@ -76,6 +76,8 @@ const RadioKind kKinds[] = {
     {"PassPort captions", Band::Vhf, 0, false, {P, C, P, C, P}},
 };
 
+void PrintTo(const RadioKind& kind, std::ostream* out) { *out << kind.name; }
+
 // A page as the walk reaches it: the page with what it was handed, or a
 // dialog one of its buttons opens.
 struct Place {
