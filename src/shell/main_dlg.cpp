@@ -520,6 +520,21 @@ void CMainDlg::NoteFocusInPage() {
   m_bPageHadFocus = focus && m_tab.GetSafeHwnd() && m_tab.GetSafeHwnd()->isAncestorOf(focus->GetSafeHwnd());
 }
 
+void CMainDlg::CommitFocusedCell() {
+  CWnd* focus = GetFocus();
+  if (!focus || !m_tab.GetSafeHwnd() || !m_tab.GetSafeHwnd()->isAncestorOf(focus->GetSafeHwnd())) return;
+  m_tab.SetFocus();
+  // The commit may have put the cell out of reach (a message, a page rebuilt).
+  if (CWnd* still = CWnd::FromHandlePermanent(focus->GetSafeHwnd()); still && still->IsWindowEnabled() &&
+                                                                        still->IsWindowVisible())
+    still->SetFocus();
+}
+
+BOOL CMainDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (lParam == 0) CommitFocusedCell();
+  return CDialog::OnCommand(wParam, lParam);
+}
+
 void CMainDlg::FocusPage(CDialog& page) {
   // At start-up the focus is nowhere (or in the read-only ESN field); when the
   // page that had it is gone, it has moved on to whatever came next. Either way

@@ -1027,3 +1027,31 @@ TEST_F(MainDlgFilesTest, NewDataPutsTheZoneTabBackAtTheOverviewFromZoneOne) {
   EXPECT_EQ(std::count(link.calls.begin(), link.calls.end(), "recover"), 20);
   SetRadioLinkCommands(nullptr);
 }
+
+// A command from the menu or its key acts on the data as the dealer left the
+// page: the text still in the focused cell is committed first, as on leaving
+// it, so the save keeps it and a command that replaces the data asks first.
+TEST_F(MainDlgFilesTest, ACommandTakesTheTextStillInTheFocusedCell) {
+  auto typeLedOnTime = [&](const char* text) {
+    dlg->SelectPage(PageSlot::Global1);
+    CDialog* page = dlg->GetCurrentPage();
+    ASSERT_NE(page, nullptr);
+    page->GotoDlgCtrl(page->GetDlgItem(IDC_G1_LED_ON));
+    ASSERT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == page->GetDlgItem(IDC_G1_LED_ON); }));
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_Delete);
+    ui_test::Type(text);
+  };
+  g_bModified = 0;
+  typeLedOnTime("70");
+  prompts.AnswerFile((dir / "typed.X417").string());
+  Command(ID_FILE_SAVE_X);
+  EXPECT_EQ(ReadBytes(dir / "typed.X417")[755], 7);
+  EXPECT_EQ(g_bModified, 0u);
+
+  typeLedOnTime("90");
+  prompts.Clear();
+  prompts.Answer(IDCANCEL);
+  Command(ID_FILE_OPEN_X);
+  EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{"Save changes to File:typed.X417?"});
+}
