@@ -2,10 +2,10 @@
 // registered page: a choice made with the keyboard stores its code into its own
 // field and changes no other field and no other image bits; a code no entry has
 // shows the list's default entry; the control shows what the sheet prints,
-// except where the list itself says otherwise; an edit that changes the image
-// sets g_bModified, and an edit that changes nothing leaves it clear; after
-// every edit each control of the page shows its field and each enable rule
-// holds; two bit fields of the pages hold the same bits or none of the same.
+// except where the list itself says otherwise; after every choice each control
+// of the page shows its field and each enable rule holds; two bit fields of the
+// pages hold the same bits or none of the same. (What each edit saves, and the
+// mark it sets, the page walk checks.)
 // The rows of a table are one binding at other entities: the first row of each
 // is edited, every row is read.
 #include <algorithm>
@@ -60,74 +60,6 @@ class BindingContract : public PageHarness {
     for (const Binding& b : all) ExpectShowsItsField(all, b);
     for (const EnableRule& r : FieldPage()->BindingSet().Rules()) {
       EXPECT_EQ(Enabled(r.id), r.enabledAt ? r.enabledAt(index) : r.enabled && r.enabled()) << "rule of " << r.id;
-    }
-  }
-
-  // An edit sets g_bModified when it changes the image and, unless the keys
-  // passed over other entries that may have stored theirs, only then.
-  template <class Edit>
-  void ExpectFlagFollowsImage(Edit edit, bool passesOver = false) {
-    g_bModified = 0;
-    const auto before = Packed();
-    edit();
-    const bool changed = Packed() != before;
-    if (changed || !passesOver) {
-      EXPECT_EQ(g_bModified != 0, changed);
-    }
-    ExpectPageShowsTheModel();
-  }
-
-  static bool SameField(const Binding& a, const Binding& b) {
-    return a.kind == b.kind && a.typed == b.typed && a.chooser == b.chooser && a.text.get == b.text.get &&
-           a.field.get == b.field.get && a.field.bits.byte == b.field.bits.byte && a.field.bits.mask == b.field.bits.mask;
-  }
-  static bool FirstOfItsField(std::span<const Binding> all, const Binding& b) {
-    for (const Binding& o : all) {
-      if (SameField(o, b)) return &o == &b;
-    }
-    return false;
-  }
-
-  // Texts typed over the cell and left with Tab.
-  void CheckTyping(const Binding& b) {
-    for (const char* typed : {"12", "460", "7"}) {
-      SCOPED_TRACE(typed);
-      ExpectFlagFollowsImage([&] {
-        TypeInto(b.id, typed);
-        Tab();
-        Pump();
-      });
-    }
-  }
-
-  // Every entry of a list cell's list, chosen with Enter, Home, Down and Enter.
-  void CheckChooser(std::span<const Binding> all, const Binding& b) {
-    const int entity = EntityOf(b, index);
-    const OfferedList offered = b.chooser->offer(TheModel(), entity);
-    for (int k = offered.size() - 1; k >= 0; --k) {
-      SCOPED_TRACE("entry " + std::to_string(k));
-      ExpectFlagFollowsImage([&] {
-        FocusOn(b.id);
-        Key(Qt::Key_Return);
-        ASSERT_TRUE(FieldPage()->IsChooserOpen());
-        Key(Qt::Key_Home);
-        for (int i = 0; i < k; ++i) Key(Qt::Key_Down);
-        Key(Qt::Key_Return);
-        Pump();
-      });
-      EXPECT_FALSE(FieldPage()->IsChooserOpen());
-      EXPECT_EQ(b.field.Get(TheModel(), entity), *offered.CodeAt(k));
-      EXPECT_EQ(Shown(b.id), PageText(all, b, index));
-    }
-  }
-
-  // The lists whose entries the model works out (zones, groups, offered
-  // functions): every entry chosen by keys (Home, then Down), from the last one
-  // down; the keys pass over the entries above, which may store them.
-  void CheckModelList(const Binding& b) {
-    for (int k = static_cast<int>(Entries(b.id).size()) - 1; k >= 0; --k) {
-      SCOPED_TRACE("entry " + std::to_string(k));
-      ExpectFlagFollowsImage([&] { Choose(b.id, k); }, true);
     }
   }
 
@@ -204,14 +136,6 @@ class BindingContract : public PageHarness {
       ASSERT_NE(Page().GetDlgItem(b.id), nullptr) << "the template has no such control";
       if (b.kind == BindKind::Combo) CheckCombo(all, b);
       else ExpectShowsItsField(all, b);
-      const bool modelList =
-          b.kind == BindKind::ZoneList || b.kind == BindKind::GroupList || b.kind == BindKind::Offered;
-      if (FirstOfItsField(all, b) && Enabled(b.id)) {
-        if (b.kind == BindKind::Chooser) CheckChooser(all, b);
-        if (b.kind == BindKind::Text || b.kind == BindKind::Dial || b.kind == BindKind::Number) CheckTyping(b);
-        if (modelList) CheckModelList(b);
-        if (b.kind == BindKind::Check) ExpectFlagFollowsImage([&] { Click(Page().GetDlgItem(b.id)); Pump(); });
-      }
       LoadRadio();
     }
     // No two bindings name one control.
