@@ -13,13 +13,11 @@
 // - no other cell shows another value, but those the edit rewrites by design;
 // - the page, saved, opened again and shown anew, shows what it showed (or
 //   the save refused with its message).
-// Each page also has no control over another, and every sheet no text over
-// another. A failure names the radio, the page, the control and both texts.
+// Each page also has no control over another. A failure names the radio, the
+// page, the control and both texts.
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPageSize>
-#include <QPrinter>
 #include <QPushButton>
 
 #include <algorithm>
@@ -30,6 +28,7 @@
 #include <optional>
 #include <set>
 
+#include "model/conversions.h"
 #include "model/global_fields.h"
 #include "page_snapshot.h"
 #include "res/page_channel_table.h"
@@ -41,15 +40,12 @@
 #include "res/page_repeater.h"
 #include "res/page_zone_overview.h"
 #include "shell/main_dlg.h"
-#include "shell/print_sheets.h"
 #include "test_grid_support.h"
 #include "ui/cells/color_edit.h"
 #include "ui/cells/color_label.h"
 #include "ui/cells/filter_edit.h"
 #include "ui/cells/num_edit.h"
-#include "ui/print/sheet_registry.h"
 #include "ui/table_control_test_support.h"
-#include "ui/test_print_layout.h"
 #include "ui/test_print_support.h"
 
 namespace grid_test {
@@ -637,27 +633,6 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
     }
   }
 
-  // Every sheet, printed on A4, has no text over another or on a rule.
-  void CheckSheets() {
-    for (int sheet = 0; sheet <= kSheetSelCall; ++sheet) {
-      if (!IsSheetRegistered(sheet) && !IsSheetRegistered(sheet, kPartGlobal1)) continue;
-      print_test::TempDir tmp;
-      auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-      printer->setOutputFormat(QPrinter::PdfFormat);
-      printer->setPageSize(QPageSize(QPageSize::A4));
-      printer->setOutputFileName(QString::fromStdString(tmp.File("sheet.pdf")));
-      prompts.AnswerPrinter(printer);
-      std::vector<DrawnItem> drawn;
-      CPrinterDC::SetDrawingLog(&drawn);
-      PrintSheets(&host, sheet);
-      CPrinterDC::SetDrawingLog(nullptr);
-      for (const std::string& fault :
-           print_test::LayoutFaults(drawn, printer->width(), printer->height(), printer->resolution() / 100)) {
-        ADD_FAILURE() << "sheet " << sheet << ": " << fault;
-      }
-    }
-  }
-
   // A list walked whole once per row of a grid page, field of a field page or control of a dialog.
   std::string ListKey(const Place& p, const Cell& cell) {
     std::string key = std::to_string(p.button ? p.dialog : p.idd) + ":";
@@ -684,7 +659,6 @@ TEST_P(PageContract, EveryCellOfEveryPageReadsBackFromTheSavedFile) {
   const auto& [kind, part] = GetParam();
   SCOPED_TRACE(kind.name);
   MakeRadio(kind);
-  if (part == 0) CheckSheets();
   const std::vector<Place> places = Places();
   int cells = 0, values = 0;
   std::set<std::string> wholeLists;

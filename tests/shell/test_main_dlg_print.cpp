@@ -29,9 +29,10 @@ CChannelStore& S() { return TheModel().store; }
 
 // Zone 1 Conventional with groups enough for a second page, zone 2 PassPort
 // with talk groups, zone 3 LTR (printed with the conventional layout); the
-// group values with the widest texts, under the captions with a TPAC column.
-void UseEveryZoneLayout() {
-  gf::kLtrCaptions.Set(TheModel(), 0, 0);
+// group values with the widest texts, under the captions given (PassPort's
+// have a TPAC column).
+void UseEveryZoneLayout(int ltrCaptions) {
+  gf::kLtrCaptions.Set(TheModel(), 0, std::uint32_t(ltrCaptions));
   ASSERT_FALSE(ApplyGroupCount(TheModel(), 0, 100).refused);
   S().SetSystemDefaults(2, kSystemLtr);
   ASSERT_FALSE(ApplyGroupCount(TheModel(), 2, 3).refused);
@@ -52,10 +53,10 @@ void UseEveryZoneLayout() {
 }
 
 TEST_F(MainDlgTest, EverySheetLiesWholeOnThePaperWithNoTextOverAnotherOrOnARule) {
-  for (const int productionType : {0, 11}) {
+  for (const auto [productionType, ltrCaptions] : {std::pair{0, 0}, {11, 0}, {11, 1}}) {
     TheModel().store.modelWord = static_cast<std::uint32_t>(productionType) << 8;
     Start();
-    UseEveryZoneLayout();
+    UseEveryZoneLayout(ltrCaptions);
     // Every command of the Print menu, and the channel sheet's.
     std::vector<UINT> commands = {ID_PRINT_CHANNELS};
     for (int i = 0; i < dlg->GetMainMenu().GetMenuItemCount(); ++i) {
@@ -74,7 +75,7 @@ TEST_F(MainDlgTest, EverySheetLiesWholeOnThePaperWithNoTextOverAnotherOrOnARule)
       for (const UINT command : commands) {
         const int sheet = SheetOfCommand(command);
         if (sheet < 0 || (!IsSheetRegistered(sheet) && !IsSheetRegistered(sheet, kPartGlobal1))) continue;
-        SCOPED_TRACE("production type " + std::to_string(productionType) + ", paper " +
+        SCOPED_TRACE("production type " + std::to_string(productionType) + (ltrCaptions ? ", LTR captions" : "") + ", paper " +
                      QPageSize::name(paper).toStdString() +
                      (orientation == QPageLayout::Landscape ? " landscape" : "") +
                      ", sheet " + std::to_string(sheet));
@@ -105,7 +106,7 @@ TEST_F(MainDlgTest, EverySheetLiesWholeOnThePaperWithNoTextOverAnotherOrOnARule)
           ADD_FAILURE() << fault;
         }
         const std::vector<PdfWord> words = print_test::PdfWords(pdf);
-        if (sheet == kSheetZone) {
+        if (sheet == kSheetZone && !ltrCaptions) {
           // Both tables with every column (the zone sheet test counts the
           // header on every page and each group once).
           std::multiset<std::string> texts;
