@@ -64,9 +64,10 @@ struct RadioKind {
   int productionType;
   bool ltrCaptions;
   int formats[5];  // zones 1 to 5, each with three groups
+  bool emptyZone5 = false;  // zone 5 in use with no groups, as a file may mark it
 };
 const RadioKind kKinds[] = {
-    {"UHF conventional", Band::Uhf, 11, false, {C, C, C, C, C}},
+    {"UHF conventional", Band::Uhf, 11, false, {C, C, C, C, C}, true},
     {"VHF conventional", Band::Vhf, 0, true, {C, C, C, C, C}},
     {"LTR captions", Band::Uhf, 11, true, {L, P, C, L, P}},
     {"PassPort captions", Band::Vhf, 0, false, {P, C, P, C, P}},
@@ -181,8 +182,13 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
         S().zoneRepeaters[z][r] = std::uint16_t(n);
       }
     }
+    if (k.emptyZone5) {
+      ASSERT_FALSE(ApplyGroupCount(m, 4, 0).refused);
+      S().zoneFlags[4] |= kZoneInUse;
+    }
     ASSERT_TRUE(m.SaveDataFile(m_base)) << ::testing::PrintToString(prompts.MessageTexts());
     Restore(m_base);
+    ASSERT_TRUE(S().IsZoneInUse(4));
   }
   // The data of a file, as an open gives them; nothing unsaved.
   void Restore(const std::string& file) {
@@ -373,6 +379,7 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
   struct Value {
     std::string name;
     std::function<void(CWnd&)> give;
+    int marked = -1;  // the mark before the edit (else unmarked and marked by turns)
   };
 
   static std::string NumberText(long long units, int decimals) {
@@ -477,12 +484,19 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
         for (const char* text : kTextCandidates) typed(text);
         break;
     }
-    values.push_back({"as it stands", [this, cell](CWnd& w) {
-                        std::string text = TextOf(w, cell);
-                        text.erase(0, text.find_first_not_of(' '));
-                        text.erase(text.find_last_not_of(' ') + 1);
-                        TypeInto(w, cell, text);
-                      }});
+    // Retyped as it stands: first as the file has it, unmarked (what it changes
+    // must mark the data); last after the other values, marked (an edit that
+    // changes nothing keeps the mark).
+    auto asItStands = [this, cell](int marked) {
+      return Value{"as it stands", [this, cell](CWnd& w) {
+                     std::string text = TextOf(w, cell);
+                     text.erase(0, text.find_first_not_of(' '));
+                     text.erase(text.find_last_not_of(' ') + 1);
+                     TypeInto(w, cell, text);
+                   }, marked};
+    };
+    values.insert(values.begin(), asItStands(0));
+    values.push_back(asItStands(1));
     return values;
   }
 
@@ -541,7 +555,7 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
   // and becomes what it shows after this one; false when nothing was saved.
   bool CheckValue(const Place& p, const Cell& cell, const Value& v, std::optional<page_test::Shown>& shown) {
     SCOPED_TRACE(p.Name() + ", " + cell.Name() + ", " + v.name);
-    const std::uint32_t marked = std::uint32_t(m_edits++ & 1);
+    const std::uint32_t marked = v.marked >= 0 ? std::uint32_t(v.marked) : std::uint32_t(m_edits++ & 1);
     page_test::Shown before, after;
     std::optional<std::vector<std::uint8_t>> packedBefore, packedAfter;
     if (!p.button && !Takes(Page().GetDlgItem(cell.id)->GetSafeHwnd())) {
