@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <QPointer>
+
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -520,19 +522,23 @@ void CMainDlg::NoteFocusInPage() {
   m_bPageHadFocus = focus && m_tab.GetSafeHwnd() && m_tab.GetSafeHwnd()->isAncestorOf(focus->GetSafeHwnd());
 }
 
-void CMainDlg::CommitFocusedCell() {
-  CWnd* focus = GetFocus();
-  if (!focus || !m_tab.GetSafeHwnd() || !m_tab.GetSafeHwnd()->isAncestorOf(focus->GetSafeHwnd())) return;
-  m_tab.SetFocus();
-  // The commit may have put the cell out of reach (a message, a page rebuilt).
-  if (CWnd* still = CWnd::FromHandlePermanent(focus->GetSafeHwnd()); still && still->IsWindowEnabled() &&
-                                                                        still->IsWindowVisible())
-    still->SetFocus();
-}
-
 BOOL CMainDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (lParam == 0) CommitFocusedCell();
-  return CDialog::OnCommand(wParam, lParam);
+  if (lParam != 0) return CDialog::OnCommand(wParam, lParam);
+  // A menu command or its key acts on the data as the dealer left them: the
+  // page cell that has the focus commits what it holds, as when it is left,
+  // and gets the focus back after the command (a save has then cleared the
+  // mark its new visit starts from), unless the command took it away.
+  const CWnd* focus = GetFocus();
+  QPointer<QWidget> cell;
+  if (focus && m_tab.GetSafeHwnd() && m_tab.GetSafeHwnd()->isAncestorOf(focus->GetSafeHwnd())) {
+    cell = focus->GetSafeHwnd();
+    m_tab.SetFocus();
+  }
+  const BOOL done = CDialog::OnCommand(wParam, lParam);
+  if (cell && cell->isVisible() && cell->isEnabled() && GetFocus() == &m_tab) {
+    if (CWnd* still = CWnd::FromHandlePermanent(cell)) still->SetFocus();
+  }
+  return done;
 }
 
 void CMainDlg::FocusPage(CDialog& page) {

@@ -98,7 +98,7 @@ class CMainDlg : public CDialog {
   // The page-switch messages of the pages (SubPageOfMessage), then the message map.
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   // A menu command or its key first commits the text still in a page's
-  // focused cell (CommitFocusedCell), then runs.
+  // focused cell, then runs.
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   // Every help request of the program ends here.
   void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
@@ -206,9 +206,6 @@ class CMainDlg : public CDialog {
   // or when the page left last had it (NoteFocusInPage, before it is left).
   void FocusPage(CDialog& page);
   void NoteFocusInPage();
-  // The page cell that has the focus commits what it holds, as when it is
-  // left, and keeps the focus.
-  void CommitFocusedCell();
   void SetZoneFlag(bool on);
   void SetGroupInUse(bool on);
   int CurrentIndexOfFirst(std::initializer_list<UINT> ids);

@@ -121,6 +121,8 @@ const Tie kTies[] = {
     {IDD_ZONE_OVERVIEW, zone_ids::kOnOff[0], Reach::Column, "puts the zone in or out of use with its groups"},
     {IDD_ZONE_OVERVIEW, zone_ids::kGroupCounts[0], Reach::Column, "a count of 0 puts the zone out of use"},
     {IDD_ZONE_OVERVIEW, zone_ids::kFormat[0], Reach::Column, "a new format gives the zone that format's defaults"},
+    {IDD_ZONE_OVERVIEW, zone_ids::kTalkPermit[0], Reach::Column, "the LTR Talk Permit row holds the same bits"},
+    {IDD_ZONE_OVERVIEW, zone_ids::kLtrTalkPermit[0], Reach::Column, "the Talk Permit row holds the same bits"},
     {IDD_LTR_SYSTEM, ltr_system_ids::kOnOff[0], Reach::Column, "puts the zone in or out of use with its groups"},
     {IDD_LTR_SYSTEM, ltr_system_ids::kGroupCounts[0], Reach::Column, "a count of 0 puts the zone out of use"},
     {IDD_CONV_GROUP_BASIC, group_ids::kEnable[0], Reach::Column, "a group enabled is bound to its channel"},
@@ -521,11 +523,6 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
     const grid::Row* row = grid ? grid->RowOfCell(cell.id, &column) : nullptr;
     const grid::Row* otherRow = grid ? grid->RowOfCell(other, &otherColumn) : nullptr;
     if (row && column == 0 && otherRow == row) return true;
-    // Two rows over the same stored bits (one of each caption mode) show the same value.
-    auto same = [](const Field& a, const Field& b) { return a.IsSet() && (a.bits.Overlaps(b.bits) || (a.get && a.get == b.get)); };
-    if (row && otherRow && (column == otherColumn || column == 0) &&
-        (same(row->field, otherRow->field) || same(row->defaultField, otherRow->defaultField)))
-      return true;
     const int first = row ? (grid->CellId(*row, 1) ? grid->CellId(*row, 1) : row->defaultId) : cell.id;
     for (const Tie& t : kTies) {
       if (t.idd != (p.button ? p.dialog : p.idd) || (t.id && t.id != first)) continue;
@@ -566,6 +563,9 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
       shown.reset();
     }
     OnPlace(p, [&](CWnd& w) {
+      // The value is given as the dealer comes to the cell: no cell holds the focus before.
+      if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+      Pump();
       before = Shown(p, w);
       if (shown) {
         EXPECT_TRUE(before == *shown) << "saved and opened again, the page shows (after the edit / after the open):\n"
