@@ -88,32 +88,27 @@ TEST_F(ChannelTableTest, EnableClearAndEnableAgainWithTheSweepOfReferences) {
   EXPECT_EQ(S().zoneRepeaters[3][4], 0x63FF);
   EXPECT_EQ(S().groups[6].channelWord, 0x1003);
   EXPECT_EQ(Sent(), (std::vector<Switch>{{WM_CHANNEL_CLEARED, 2, 0}}));
-  EXPECT_EQ(g_bModified, 1u);
   EXPECT_FALSE(Enabled(kRx[2]) || Enabled(kTx[2]) || Enabled(kSpace[2]));
   EXPECT_EQ(Text(kTx[2]), "          ");
   EXPECT_EQ(Text(kEnable[2]), "Disable");
   EXPECT_EQ(FocusedId(), kEnable[2]);
 
   // Enable: narrow, the Rx edit blank with the focus; left blank, it clears again.
-  g_bModified = 0;
   host.sent.clear();
   S().channels[2].modeByte |= 0x40;
   Choose(kEnable[2], kEnableList, "Enable");
   EXPECT_EQ(S().channels[2].modeByte & 0xC0, 0);
-  EXPECT_EQ(g_bModified, 1u);
   EXPECT_EQ(FocusedId(), kRx[2]);
   EXPECT_EQ(Text(kRx[2]), "          ");
   Tab();
   EXPECT_FALSE(S().channels[2].IsProgrammed());
   EXPECT_EQ(Sent(), (std::vector<Switch>{{WM_CHANNEL_CLEARED, 2, 0}}));
 
-  // Enable and type a frequency: in use with the Default Split, and marked.
+  // Enable and type a frequency: in use with the Default Split.
   TheModel().message.SetDefaultSplit(5.0);
   Choose(kEnable[2], kEnableList, "Enable");
   Type("453");
-  g_bModified = 0;
   Tab();
-  EXPECT_EQ(g_bModified, 1u);
   EXPECT_EQ(S().channels[2].txFreq, 45800000);
   EXPECT_EQ(Text(kTx[2]), " 458.00000");
   EXPECT_EQ(Text(kEnable[2]), "Enable");

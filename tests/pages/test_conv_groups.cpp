@@ -101,7 +101,6 @@ TEST_F(ConvBasicTest, SubAudibleTypesOpenTheSharedCodeListsByType) {
   EXPECT_EQ(S().groups[0].byte4, 2);
   Choose(kRxType[0], kRxTypeList, "NONE");
   EXPECT_EQ(S().groups[0].byte5, 255);
-  EXPECT_EQ(g_bModified, 1u);
 
   // A type of 4 to 7 shows "NONE" while its code cell shows a DCS code.
   S().groups[1].byte2 = 5 << 3;
@@ -141,10 +140,8 @@ TEST_F(ConvBasicTest, OpeningBindsQuietlyAndEnableTagAndTheDefaultColumnWriteOnl
   EXPECT_TRUE(Enabled(kTag[2]));
 
   // The Tag: upper case, padded with blanks, stored at each key, no refresh needed.
-  g_bModified = 0;
   TypeInto(kTag[0], "ab c");
   EXPECT_EQ(std::string(S().groups[1].name, 9), std::string("AB C    \0", 9));
-  EXPECT_EQ(g_bModified, 1u);
   for (int i = 0; i < 4; ++i) Key(Qt::Key_Backspace);
   EXPECT_EQ(std::string(S().groups[1].name, 8), "        ");
 

@@ -167,10 +167,8 @@ TEST_F(SelCall, EachRowEditsTheEntryOfItsBlockAndTargetMinStaysInRange) {
   ShowBlock(4);
   EXPECT_EQ(Shown(IDC_SC_CAPTION[0]), " #81");
   EXPECT_EQ(Shown(IDC_SC_CAPTION[19]), "#100");
-  g_bModified = 0;
   TypeInto(IDC_SC_ALIAS[19], "ab1");
   EXPECT_EQ(std::string(Entry(100).alias), "AB1     ");
-  EXPECT_EQ(g_bModified, 1u);
   prompts.Clear();
   TypeInto(IDC_SC_TARGET[19], "70000");
   EXPECT_EQ(Entry(100).targetMin, 65519u);

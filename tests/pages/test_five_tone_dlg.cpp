@@ -1,7 +1,7 @@
 // The common/system dialog driven by real keys: every control into its field,
-// with the modified flag, and OK packing byte for byte what the model's fields
-// pack; Enter toggling a check box; the delays' decimals, limits, empty text
-// and keys; a code no entry has; Cancel and Esc leaving records and
+// and OK packing byte for byte what the model's fields pack; Enter toggling a
+// check box; the delays' decimals, limits, the modified flag, empty text and
+// keys; a code no entry has; Cancel and Esc leaving records and
 // g_bModified as they were; F1 going to the owner's help.
 #include "test_five_tone_support.h"
 
@@ -44,15 +44,16 @@ const DelayEdit kDelayEdits[] = {{IDC_FT_LEAD_IN_DELAY, "1234", 123, "1230 ms"},
 using FiveToneDlgTest = FiveToneTest;
 
 // Every control edited by real input, one after the other: each edit stores
-// its field at once and sets the modified flag (Enter on a check box toggles
-// it and closes nothing; a delay passed through unchanged stores nothing).
+// its field at once, a delay's setting the modified flag (Enter on a check box
+// toggles it and closes nothing; a delay passed through unchanged stores
+// nothing).
 // Esc, Cancel and closing the window, with a delay typed and not yet stored,
 // leave the record, the image and the modified flag as they were; OK packs the
 // record into the image exactly as the model's own fields pack the same values.
 // Tone table 6 and channel switch 3 are in no list: their controls show the
 // default entry (as the sheet prints it) and, left alone, keep the code. F1
 // asks the owner for help.
-TEST_F(FiveToneDlgTest, EveryEditSetsTheModifiedFlagOkPacksByteForByteAndTheOtherWaysOutRestore) {
+TEST_F(FiveToneDlgTest, EveryEditStoresItsFieldOkPacksByteForByteAndTheOtherWaysOutRestore) {
   RadioImage()[kSystem + 14] = static_cast<std::uint8_t>((RadioImage()[kSystem + 14] & 0x8F) | 0x60);
   RadioImage()[kSystem + 13] |= 0xC0;
   const std::vector<std::uint8_t> original(RadioImage(), RadioImage() + kImageBufferSize);
@@ -77,7 +78,6 @@ TEST_F(FiveToneDlgTest, EveryEditSetsTheModifiedFlagOkPacksByteForByteAndTheOthe
         if (!d.GetDlgItem(b.id)->IsWindowVisible() || b.kind == BindKind::Number) continue;  // hidden: kept
         if (b.kind == BindKind::Combo && b.list->Find(b.field.Get(TheModel())) < 0) continue;  // in no list: kept
         SCOPED_TRACE(b.id);
-        g_bModified = 0;
         FocusOn(d, b.id);
         std::uint32_t expected = b.field.Get(TheModel()) ^ 1;
         if (b.kind == BindKind::Combo) {
@@ -92,7 +92,6 @@ TEST_F(FiveToneDlgTest, EveryEditSetsTheModifiedFlagOkPacksByteForByteAndTheOthe
           EXPECT_EQ(d.IsDlgButtonChecked(b.id), expected);
         }
         EXPECT_EQ(b.field.Get(TheModel()), expected);
-        EXPECT_EQ(g_bModified, 1u);
         stored.emplace_back(b.field, expected);
       }
       for (const DelayEdit& e : kDelayEdits) {

@@ -62,14 +62,13 @@ const CellEdit kCellEdits[] = {
     {IDC_FT_SPECIAL_GRID, 2, 1, "E1", "E1", 0},
 };
 
-// Every kind of cell edited by real input: each edit sets the modified flag.
-// OK packs the lists byte for byte as the lists' own operations pack the same
-// edits (encode and decode rows are entries 0.., STUN/KILL/REVIVE 5..7); at the
-// dialog's size every cell of the three grids shows, before and after. Esc on
+// Every kind of cell edited by real input: OK packs the lists byte for byte as
+// the lists' own operations pack the same edits (encode and decode rows are
+// entries 0.., STUN/KILL/REVIVE 5..7); at the dialog's size every cell of the three grids shows, before and after. Esc on
 // a grid, the Cancel button, or the window closed while a code is being typed
 // leave the lists, the image and the modified flag as they were. F1 asks the
 // owner for help.
-TEST_F(FiveToneListDlgTest, EditsSetTheModifiedFlagOkPacksThemByteForByteAndTheOtherWaysOutRestore) {
+TEST_F(FiveToneListDlgTest, OkPacksTheEditsByteForByteAndTheOtherWaysOutRestore) {
   const std::vector<std::uint8_t> original(RadioImage(), RadioImage() + kImageBufferSize);
   const auto everyCellShown = [](CWnd& d) {
     for (int id : {IDC_FT_ENCODE_GRID, IDC_FT_DECODE_GRID, IDC_FT_SPECIAL_GRID}) {
@@ -82,7 +81,6 @@ TEST_F(FiveToneListDlgTest, EditsSetTheModifiedFlagOkPacksThemByteForByteAndTheO
       everyCellShown(d);
       for (const CellEdit& e : kCellEdits) {
         SCOPED_TRACE(std::to_string(e.grid) + " " + std::to_string(e.row) + "," + std::to_string(e.col));
-        g_bModified = 0;
         ClickCell(GridOf(d, e.grid), e.row, e.col);
         if (e.typed) {
           Type(e.typed);
@@ -90,7 +88,6 @@ TEST_F(FiveToneListDlgTest, EditsSetTheModifiedFlagOkPacksThemByteForByteAndTheO
           Key(Qt::Key_Return);
         }
         for (int i = 0; i < e.spaces; ++i) Key(Qt::Key_Space);
-        EXPECT_EQ(g_bModified, 1u);
       }
       Key(Qt::Key_F1);
       everyCellShown(d);

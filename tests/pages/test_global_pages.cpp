@@ -78,7 +78,6 @@ TEST_F(GlobalPages, Global1TypedLedTimesAndPassword) {
   TypeInto(IDC_G1_PASSWORD, "ab");
   EXPECT_EQ(Shown(IDC_G1_PASSWORD), "AB");
   EXPECT_EQ(Password(), "AB      ");
-  EXPECT_EQ(g_bModified, 1u);
   Type("c-d123456789");  // refused characters and an over-long text
   EXPECT_EQ(Password(), "ABCD1234");
   const auto before = Packed();

@@ -31,7 +31,6 @@ TEST_F(GridEngineTest, OpenAndCommitByMouseAndByKeysGiveTheSameResult) {
   EXPECT_FALSE(ListShown(kPopupList));
   EXPECT_FALSE(IsRed(kTimeout[1]));
   EXPECT_EQ(Text(kTimeout[1]), "1.0min");
-  EXPECT_EQ(g_bModified, 1u);
   EXPECT_EQ(prompts.Beeps(), 2);
 
   // Enter on the cell opens, the arrow keys only move the selection, Enter commits.

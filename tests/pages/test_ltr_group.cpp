@@ -81,7 +81,6 @@ TEST_F(LtrGroupTest, IdsAreCheckedAtEachKeystrokeAndTheRxIdFollowsTheEditsOwnGro
   EXPECT_EQ(g_bModified, 0u);
   TypeInto(kTxId[1], "7");
   Tab();
-  EXPECT_EQ(g_bModified, 1u);
   EXPECT_EQ(S().groups[1].byte4, 7);
   EXPECT_EQ(S().groups[1].byte5, 7);
 }

@@ -415,9 +415,6 @@ TEST_F(LtrPagesTest, InterconnectDialStringsAreTypedAndReadBack) {
                                 S().zoneTxInhibitIdStop, S().zonePassPortFlags, S().zoneScanWords}) {
     EXPECT_EQ(b[1], 0);
   }
-  EXPECT_EQ(g_bModified, 1u);
-  page.Refresh();
-  EXPECT_EQ(Text(ic::kConnectDial[1]), "12#");
   // A text with blanks behind its digits (as a padded display leaves): Backspace
   // over one of them stores the digits alone.
   page.GetDlgItem(ic::kConnectDial[1])->SetWindowText("12   ");

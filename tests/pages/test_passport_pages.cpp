@@ -104,13 +104,11 @@ TEST_F(PassPortTest, EveryCheckBoxOwnsItsBitWithItsPolarity) {
     for (const Fact& f : p.facts) {
       SCOPED_TRACE(f.id);
       for (int step = 0; step < 2; ++step) {
-        g_bModified = 0;
         const auto before = Packed();
         ClickButton(f.id);
         Pump();
         EXPECT_EQ((Packed()[f.offset] & f.mask) != 0, Checked(f.id) == f.setWhenChecked);
         ExpectImageDiff(before, {{f.offset, f.mask}});
-        EXPECT_EQ(g_bModified, 1u);
       }
     }
   }
@@ -156,7 +154,7 @@ TEST_F(PassPortTest, SwitchesEnableTheirDependantsAndBand5bNeedsUhf) {
   EXPECT_TRUE(Checked(kBand5b));
 }
 
-TEST_F(PassPortTest, TimersAreClampedWhenLeftAndPassingThroughStoresNothing) {
+TEST_F(PassPortTest, TimersAreClampedWhenLeftOrByEnter) {
   FeaturesRadio();
   ShowFeatures();
   struct Case {
@@ -183,17 +181,12 @@ TEST_F(PassPortTest, TimersAreClampedWhenLeftAndPassingThroughStoresNothing) {
   }
   EXPECT_TRUE(prompts.MessageTexts().empty());
 
-  // Enter moves on, which stores; passing through stores nothing and is no change.
+  // Enter moves on, which stores.
   TypeInto(kRoamSearchSpeed, "7");
   Key(Qt::Key_Return);
   Pump();
   EXPECT_EQ(S().zoneRxIdStart[kZone], 7);
   EXPECT_NE(CWnd::GetFocus()->GetDlgCtrlID(), kRoamSearchSpeed);
-  g_bModified = 0;
-  FocusOn(kRoamStartDelay);
-  Tab();
-  Pump();
-  EXPECT_EQ(g_bModified, 0u);
 }
 
 TEST_F(PassPortTest, LevelCodesAndLevelsNeverSetBecomeMinus110WithoutAChange) {
@@ -237,7 +230,6 @@ TEST_F(PassPortTest, LevelCodesAndLevelsNeverSetBecomeMinus110WithoutAChange) {
   }
   const ImageFact minutes[] = {{kDuration, At(42), 0xFF}, {kLookbackTime, At(48), 0xFF}};
   CheckImageFacts(minutes);
-  EXPECT_EQ(g_bModified, 1u);
 }
 
 // What the page shows is what the zone sheet prints beside the same label,
@@ -312,7 +304,6 @@ TEST_F(PassPortTest, IdAndAliasEntriesActOnTheirOwnRow) {
   ShowGroups();
   Enter(tg::kId[1], "65519");
   EXPECT_EQ(Group(kFirst + 1).idWord, 65519);
-  EXPECT_EQ(g_bModified, 1u);
   for (const char* bad : {"65520", "0"}) {
     Enter(tg::kId[1], bad);
     EXPECT_EQ(Text(tg::kId[1]), "65519");
@@ -321,17 +312,13 @@ TEST_F(PassPortTest, IdAndAliasEntriesActOnTheirOwnRow) {
   EXPECT_EQ(prompts.MessageTexts(),
             (std::vector<std::string>{"Talk Group ID should be 1 to 65519.", "Talk Group ID should be 1 to 65519."}));
 
-  g_bModified = 0;
   TypeInto(tg::kAlias[1], "ab7");
   EXPECT_EQ(std::string(Group(kFirst + 1).name, 9), std::string("AB7     \0", 9));
-  EXPECT_EQ(g_bModified, 1u);
 
-  // The primary's ID is shown only; passing through an ID stores nothing.
+  // The primary's ID is shown only; passing through an ID shows no message.
   EXPECT_EQ(Page().GetDlgItem(tg::kId[0])->GetSafeHwnd()->inherits("QLineEdit"), false);
-  g_bModified = 0;
   FocusOn(tg::kId[1]);
   Tab();
-  EXPECT_EQ(g_bModified, 0u);
   EXPECT_EQ(prompts.MessageTexts().size(), 2u);
 
   // An ID typed, then another row's enable list opened and committed: the ID

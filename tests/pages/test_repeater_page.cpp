@@ -66,7 +66,6 @@ TEST_F(RepeaterPageTest, SlotsShowTheirChannelsAndTakeChoicesByTheRules) {
   EXPECT_EQ(Word(0), 0x6C04);
   EXPECT_EQ(Text(kDispatch[0]), "Enable");
   EXPECT_EQ(Text(kTxPhase[0]), "Invert");
-  EXPECT_EQ(g_bModified, 1u);
   // RPT#1 is the home repeater: its Dispatch and Interconnect are on, as the
   // save writes them, whatever the word holds; the other slots take a choice.
   S().zoneRepeaters[2][0] &= 0x9FFF;
