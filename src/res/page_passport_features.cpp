@@ -57,8 +57,9 @@ const DialogTemplate& PassPortFeaturePageTemplate() {
     Check(items, "Disable Priority of Primary ID", kDisablePrimaryPriority, x, 80);
     Check(items, "Home lookback", kHomeLookback, x, 96);
     Labelled(items, "Lookback time", kLookbackTimeLabel, kLookbackTime, x + 12, 110, kLeft + 108);
-    Check(items, "RSSI for home lookback", kLookbackRssiOn, x + 12, 127, 92);
-    items.push_back(ComboBox(kLookbackRssi, kLeft + 114, 126, 64, 120, kList));
+    // The check box ends where its level list begins.
+    Check(items, "RSSI for home lookback", kLookbackRssiOn, x + 12, 127, kLeft + 108 - (x + 12));
+    items.push_back(ComboBox(kLookbackRssi, kLeft + 108, 126, 64, 120, kList));
 
     const int rx = kRight + 8;
     items.push_back(Bold(GroupBox("RSSI features", IDC_STATIC, kRight, 16, kBoxWidth, 150)));

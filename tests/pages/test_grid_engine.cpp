@@ -78,6 +78,7 @@ TEST_F(GridEngineTest, ListsOpenBesideTheCellByTheOneFormula) {
       {IDD_CONV_GROUP_BASIC, conv_basic_ids::kRxType[0], conv_basic_ids::kRxTypeList, 1, 4},
       {IDD_REPEATERS, repeater_ids::kChannel[0], repeater_ids::kChannelList, 3, 4},
   };
+  TheModel().global.systemType |= 0x40;  // the LTR type, whose zones keep repeater slots
   for (const auto& c : cases) {
     auto& page = Show<grid::CGridPage>(c.idd);
     ClickCell(c.cell);

@@ -130,7 +130,7 @@ const Tie kTies[] = {
     {IDD_CONV_GROUP_BASIC, conv_basic_ids::kTxType[0], Reach::Column, "a type sets its codes"},
     {IDD_CONV_GROUP_BASIC, conv_basic_ids::kRxFreq[0], Reach::Column, "an Rx entry rewrites the Tx from the split"},
     {IDD_CONV_GROUP_ADVANCED, conv_advanced_ids::kSignalingFunction[0], Reach::Column, "a function shows its number"},
-    {IDD_REPEATERS, repeater_ids::kChannel[0], Reach::Column, "a repeater shows its channel's frequencies"},
+    {IDD_REPEATERS, repeater_ids::kChannel[0], Reach::Column, "a channel shows its frequencies, turns the flags on"},
     {IDD_GLOBAL1, IDC_G1_MODEL, Reach::Page, "the model's default data come in"},
     {IDD_CHANNEL_TABLE, channel_ids::kEnable[0], Reach::Column, "programs or clears the channel"},
     {IDD_CHANNEL_TABLE, channel_ids::kRx[0], Reach::Column, "an Rx entry rewrites the Tx from the split"},

@@ -94,6 +94,8 @@ int CSystemRepeaterPage::FirstMax() const { return kFirstRepeaterMax; }
 
 int CSystemRepeaterPage::FieldIndex(int slot) const { return tf::RepeaterKey(m_zone, slot); }
 
+bool CSystemRepeaterPage::Keeps(const grid::Row&, int) const { return M().store.IsLtrSystemType(); }
+
 std::string CSystemRepeaterPage::ColumnCaption(int column) const { return RepeaterCaption(EntityOf(column)); }
 
 void CSystemRepeaterPage::OnClose() { grid::OnClosePage(*this); }

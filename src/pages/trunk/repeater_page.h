@@ -28,6 +28,9 @@ class CSystemRepeaterPage : public grid::CGridPage, public IZoneSubPage {
   // Held down, the arrows step no lower than where the page opened.
   int HeldFirstMin() const override { return First(); }
   int FieldIndex(int slot) const override;
+  // The zone records keep the slots only on a radio of the LTR system type
+  // (the PassPort one packs its identity in their place): else every cell is grey.
+  bool Keeps(const grid::Row& row, int slot) const override;
   std::string ColumnCaption(int column) const override;
   void OnInitPage() override;
   void OnRefreshed() override;
