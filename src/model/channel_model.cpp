@@ -144,8 +144,10 @@ bool ClearChannel(CEditModel& model, int c) {
   CChannelData* ch = model.store.Channel(c);
   if (!ch) return false;
   const CChannelData before = *ch;
+  // Out of use, the channel holds what a saved file keeps of it (an open gives
+  // the channel defaults), so that it shows the same before and after a save.
+  ch->SetDefaults(model);
   ch->rxWord = std::uint16_t(ch->rxWord | 0xFF00);
-  ch->programmed &= std::uint8_t(~1u);
   const bool referenced = ChannelReferenceCount(model, c) > 0;
   model.store.ClearChannelReferences(c);
   return referenced || !(*ch == before);

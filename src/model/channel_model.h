@@ -68,14 +68,16 @@ ChannelColumnTexts ChannelTableTexts(const CEditModel& model, int c);
 
 struct ChannelEnable {
   bool changed = false;
-  bool newlyEnabled = false;  // it was not in use: the page blanks its Rx edit and goes there
+  bool newlyEnabled = false;  // it was not in use: the page goes to its Rx edit
 };
 // "Enable": the receive divider's bits 12-15 := 0111, the channel in use; a
 // channel that was not in use also becomes narrow.
 ChannelEnable EnableChannel(CEditModel& model, int c);
-// "Disable" (and ten blanks in the table's Rx edit): not in use, the receive
-// divider's high byte 0xFF, and every group word and repeater word that named
-// the channel names none (their other bits stay). True when anything changed.
+// "Disable" (and ten blanks in the table's Rx edit): not in use with the
+// channel defaults (what an open gives a channel a file keeps out of use), the
+// receive divider's high byte 0xFF, and every group word and repeater word
+// that named the channel names none (their other bits stay). True when
+// anything changed.
 bool ClearChannel(CEditModel& model, int c);
 
 // The Default Split edit. A keystroke stores the text's value unrounded when it
