@@ -143,6 +143,18 @@ std::int32_t CChannelData::MHzToUnits(double mhz) {
   return ClampToInt32(n);
 }
 
+double CChannelData::KeptFrequency(double f, bool receive, const CEditModel& model) const {
+  CChannelData copy = *this;
+  copy.programmed |= 1;
+  std::int32_t& units = receive ? copy.rxFreq : copy.txFreq;
+  units = MHzToUnits(f);
+  if (units == 0) return f;
+  std::uint8_t bytes[img::kChannelSize];
+  copy.PackToImage(bytes, model);
+  copy.UnpackFromImage(bytes, model);
+  return units * 0.00001;
+}
+
 void CChannelData::SetDefaults(const CEditModel& model) {
   const CFreqRangeSection& range = model.freqRange;
   const CTuningData& tuningData = model.store.tuning;

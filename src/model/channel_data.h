@@ -77,6 +77,11 @@ class CChannelData {
   // MHz to stored 10 Hz units: MHz x 100,000 truncated, plus 1 when the result
   // is not a multiple of 5 (restores a product that fell a hair short).
   static std::int32_t MHzToUnits(double mhz);
+  // The frequency (MHz) a saved file keeps of f on the receive (or transmit)
+  // side at the record's step set: the divider a pack writes, read back. The
+  // VHF band check leaves a frequency off the step's raster (the top of the
+  // band among them), which the divider cannot hold.
+  double KeptFrequency(double f, bool receive, const CEditModel& model) const;
 };
 
 // Band and step parameters (image 256..375) and the frequency checks of the

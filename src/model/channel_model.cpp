@@ -30,11 +30,12 @@ void SetFlag(CChannelData& ch, std::uint8_t bit, bool on) {
   flags = on ? std::uint8_t(flags | bit) : std::uint8_t(flags & ~bit);
 }
 
-// The transmit side of both entries: band check, step code, the VHF raster flag,
-// tuning and the stored value.
+// The transmit side of both entries: band check, step code, the point the
+// record keeps, the VHF raster flag, tuning and the stored value.
 void StoreTx(const CEditModel& model, CChannelData& ch, double tx) {
   const int code = model.freqRange.CheckFrequency(tx, 4);
   ch.modeByte = WithBits(ch.modeByte, CChannelData::kTxStepMask, unsigned(code & 3));
+  tx = ch.KeptFrequency(tx, false, model);
   if (IsVhf(model)) SetFlag(ch, CChannelData::kFlagNear80139, CFreqRangeSection::IsNear80139Multiple(tx));
   ch.SetTuningForFrequency(tx, model.store.tuning);
   ch.txFreq = CChannelData::MHzToUnits(tx);
@@ -85,6 +86,7 @@ FrequencyEntry EnterRxFrequency(CEditModel& model, int c, const std::string& tex
   ch->rxWord |= kRxStatusBits;
   const int code = model.freqRange.CheckFrequency(f, 4);
   ch->modeByte = WithBits(ch->modeByte, CChannelData::kRxStepMask, unsigned(code & 3));
+  f = ch->KeptFrequency(f, true, model);
   SetFlag(*ch, CChannelData::kFlagNearWholeMHz, CFreqRangeSection::IsNearWholeMHz(f));
   SetFlag(*ch, CChannelData::kFlagNear921600, CFreqRangeSection::IsNear921600Multiple(f));
   ch->InterpolateTuning(f, model.store.tuning);
@@ -142,8 +144,10 @@ bool ClearChannel(CEditModel& model, int c) {
   CChannelData* ch = model.store.Channel(c);
   if (!ch) return false;
   const CChannelData before = *ch;
+  // Out of use, the channel holds what a saved file keeps of it (an open gives
+  // the channel defaults), so that it shows the same before and after a save.
+  ch->SetDefaults(model);
   ch->rxWord = std::uint16_t(ch->rxWord | 0xFF00);
-  ch->programmed &= std::uint8_t(~1u);
   const bool referenced = ChannelReferenceCount(model, c) > 0;
   model.store.ClearChannelReferences(c);
   return referenced || !(*ch == before);

@@ -40,15 +40,16 @@ struct FrequencyEntry {
 
 // A receive frequency typed for channel c: the channel in use, the receive
 // divider's status bits 12-14 set, the receive frequency brought into the band
-// and onto the raster (its step code in mode bits 2-3, its flag bits 7 and 5),
-// its tuning; the transmit frequency := the receive one plus the Default Split,
-// checked the same way (mode bits 0-1, on VHF flag bit 6, its tuning); both
-// stored in 10 Hz units and shown "%10.5f". Ten blanks: nothing (Ignore), or
-// ClearChannel (Clear).
+// and onto the raster (its step code in mode bits 2-3), then to the point its
+// divider keeps in a saved file (CChannelData::KeptFrequency; its flag bits 7
+// and 5), its tuning; the transmit frequency := the receive one plus the
+// Default Split, checked and kept the same way (mode bits 0-1, on VHF flag bit
+// 6, its tuning); both stored in 10 Hz units and shown "%10.5f". Ten blanks:
+// nothing (Ignore), or ClearChannel (Clear).
 FrequencyEntry EnterRxFrequency(CEditModel& model, int c, const std::string& text, BlankRx blank);
 // A transmit frequency typed for channel c: nothing for a channel not in use
 // (the edit shows ten blanks); else checked (an empty text is 0: the band's
-// lower edge), stored and shown. The receive side stays.
+// lower edge), kept, stored and shown. The receive side stays.
 FrequencyEntry EnterTxFrequency(CEditModel& model, int c, const std::string& text);
 
 // ---- the channel table -------------------------------------------------------------------
@@ -67,14 +68,16 @@ ChannelColumnTexts ChannelTableTexts(const CEditModel& model, int c);
 
 struct ChannelEnable {
   bool changed = false;
-  bool newlyEnabled = false;  // it was not in use: the page blanks its Rx edit and goes there
+  bool newlyEnabled = false;  // it was not in use: the page goes to its Rx edit
 };
 // "Enable": the receive divider's bits 12-15 := 0111, the channel in use; a
 // channel that was not in use also becomes narrow.
 ChannelEnable EnableChannel(CEditModel& model, int c);
-// "Disable" (and ten blanks in the table's Rx edit): not in use, the receive
-// divider's high byte 0xFF, and every group word and repeater word that named
-// the channel names none (their other bits stay). True when anything changed.
+// "Disable" (and ten blanks in the table's Rx edit): not in use with the
+// channel defaults (what an open gives a channel a file keeps out of use), the
+// receive divider's high byte 0xFF, and every group word and repeater word
+// that named the channel names none (their other bits stay). True when
+// anything changed.
 bool ClearChannel(CEditModel& model, int c);
 
 // The Default Split edit. A keystroke stores the text's value unrounded when it

@@ -28,7 +28,8 @@ class CDataMark {
   // flag stays as it is.
   void Mark() const;
   // After a visit of an edit cell, whose keys may have marked the data as they
-  // were typed: the flag it had at the start, unless the visit changed what a
+  // were typed: the flag it had at the start (taken at the visit's first key,
+  // so that a mark made before it stays), unless the visit changed what a
   // save writes (text deleted and typed back changed nothing). A flag cleared
   // meanwhile (a save) stays clear.
   void GiveBack() const;

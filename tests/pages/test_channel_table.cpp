@@ -93,20 +93,16 @@ TEST_F(ChannelTableTest, EnableClearAndEnableAgainWithTheSweepOfReferences) {
   EXPECT_EQ(Text(kEnable[2]), "Disable");
   EXPECT_EQ(FocusedId(), kEnable[2]);
 
-  // Enable: narrow, the Rx edit blank with the focus; left blank, it clears again.
+  // Enable: narrow, in use at the defaults a cleared channel holds (as a saved
+  // file keeps it), the focus in its Rx edit to type over.
   host.sent.clear();
-  S().channels[2].modeByte |= 0x40;
   Choose(kEnable[2], kEnableList, "Enable");
   EXPECT_EQ(S().channels[2].modeByte & 0xC0, 0);
   EXPECT_EQ(FocusedId(), kRx[2]);
-  EXPECT_EQ(Text(kRx[2]), "          ");
-  Tab();
-  EXPECT_FALSE(S().channels[2].IsProgrammed());
-  EXPECT_EQ(Sent(), (std::vector<Switch>{{WM_CHANNEL_CLEARED, 2, 0}}));
+  EXPECT_EQ(Text(kRx[2]), " 450.00000");
 
-  // Enable and type a frequency: in use with the Default Split.
+  // A frequency typed: in use with the Default Split.
   TheModel().message.SetDefaultSplit(5.0);
-  Choose(kEnable[2], kEnableList, "Enable");
   Type("453");
   Tab();
   EXPECT_EQ(S().channels[2].txFreq, 45800000);

@@ -359,7 +359,8 @@ TEST_F(FrequencyCells, VhfEntriesAreClampedIntoTheBand) {
   Show(IDD_CONV_GROUP_BASIC);
   Enter(kRxFreq[0], "173.39");
   EXPECT_EQ(S().channels[0].rxFreq, 17339000);
-  EXPECT_EQ(S().channels[0].txFreq, 17339625);
+  // The band's top, 173.39625, lies off the 5 kHz step: the divider keeps 173.395.
+  EXPECT_EQ(S().channels[0].txFreq, 17339500);
 }
 
 }  // namespace frequency

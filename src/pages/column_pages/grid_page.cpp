@@ -549,10 +549,7 @@ void CGridPage::OnEditSetFocus(UINT nID) {
   const Row* row = RowOfCell(static_cast<int>(nID), &column);
   if (!row || !IsEdit(row->kind)) return;
   m_active = column;
-  if (IsWritable(column)) {
-    m_visit = {static_cast<int>(nID), EntityOf(column), CellText(*row, EntityOf(column)), std::nullopt};
-    m_visit.start.emplace();  // before any key of the visit marks the data
-  }
+  if (IsWritable(column)) m_visit = {static_cast<int>(nID), EntityOf(column), CellText(*row, EntityOf(column)), std::nullopt};
   if (CWnd* edit = CellWnd(*row, column)) edit->PostMessage(EM_SETSEL, 0, -1);
   HideListsExcept(0);
   OnEditFocus(*row, column);
@@ -588,6 +585,7 @@ LRESULT CGridPage::OnNumEditChange(WPARAM wParam, LPARAM) {
   int column = 0;
   const Row* row = RowOfCell(static_cast<int>(wParam), &column);
   if (!row || row->kind != Cell::Number) return 0;
+  KeyOfVisit(static_cast<int>(wParam));
   if (row->edit.keystrokeModifies) g_bModified = 1;
   EditChanged(*row, column);
   return 0;
@@ -597,8 +595,14 @@ LRESULT CGridPage::OnTextChange(WPARAM wParam, LPARAM) {
   int column = 0;
   const Row* row = RowOfCell(static_cast<int>(wParam), &column);
   if (!row || (row->kind != Cell::Text && row->kind != Cell::Hex)) return 0;
+  KeyOfVisit(static_cast<int>(wParam));
   EditChanged(*row, column);
   return 0;
+}
+
+void CGridPage::KeyOfVisit(int id) {
+  // Before the first key of the visit marks the data.
+  if (m_visit.id == id && !m_visit.start) m_visit.start.emplace();
 }
 
 void CGridPage::EditChanged(const Row& row, int column) {

@@ -91,7 +91,7 @@ grid::State CChannelTablePage::CellState(const Row&, int, int c) {
 
 BOOL CChannelTablePage::OnInitDialog() {
   m_openedAt = First();
-  m_blankRxColumn = 0;
+  m_enabledColumn = 0;
   return CGridPage::OnInitDialog();
 }
 
@@ -104,12 +104,9 @@ void CChannelTablePage::OnInitPage() {
 
 void CChannelTablePage::OnRefreshed() {
   SetItemText(kSplit, SplitText(M()));
-  const int column = m_blankRxColumn;
-  m_blankRxColumn = 0;
-  if (CWnd* rx = column ? CellWnd(kRxRow, column) : nullptr) {
-    rx->SetWindowText(kBlankFrequencyText);
-    GotoDlgCtrl(rx);
-  }
+  const int column = m_enabledColumn;
+  m_enabledColumn = 0;
+  if (CWnd* rx = column ? CellWnd(kRxRow, column) : nullptr) GotoDlgCtrl(rx);
 }
 
 void CChannelTablePage::AfterEnableCommit(int column, bool newlyEnabled) {
@@ -117,7 +114,7 @@ void CChannelTablePage::AfterEnableCommit(int column, bool newlyEnabled) {
     cell->SetFocus();
     cell->SetTextColor(0);
   }
-  m_blankRxColumn = newlyEnabled ? column : 0;
+  m_enabledColumn = newlyEnabled ? column : 0;
 }
 
 void CChannelTablePage::ReportCleared(int c) { SendToMain(WM_CHANNEL_CLEARED, WPARAM(c), 0); }

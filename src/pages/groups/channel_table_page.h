@@ -22,8 +22,8 @@ class CChannelTablePage : public grid::CGridPage {
   CChannelTablePage();
 
   // From the enable row's commit: the column's enable cell takes the focus;
-  // a channel newly in use gets a blank Rx edit and the focus there once the
-  // page is refreshed (leaving it blank clears the channel again).
+  // a channel newly in use gives its Rx edit the focus once the page is
+  // refreshed, showing the frequency it is in use at, to be typed over.
   void AfterEnableCommit(int column, bool newlyEnabled);
   // WM_CHANNEL_CLEARED (channel index) to the main dialog.
   void ReportCleared(int c);
@@ -50,7 +50,7 @@ class CChannelTablePage : public grid::CGridPage {
   CNumEdit m_split;
   std::optional<CDataMark> m_splitVisit;  // from the split edit's first key to the loss of its focus
   int m_openedAt = 0;
-  int m_blankRxColumn = 0;  // a newly enabled channel's column, until the refresh after its commit
+  int m_enabledColumn = 0;  // a newly enabled channel's column, until the refresh after its commit
 };
 
 // Sheet 4, the channel table: the Default Split, then every channel in use with
