@@ -57,9 +57,12 @@ void CEditModel::UnpackPartialImage(std::uint8_t* img, const ImageBlocks& receiv
   }
   UnpackImage(img);
   // A group whose block did not arrive: the fresh start's bytes there are laid
-  // out by its own zones, not this radio's. The group takes what a fresh start
-  // offers in its zone here, and the image holds it so, its flags too.
-  for (int g = 0; g < kGroupCount; ++g) {
+  // out by its own zones, which are the zones here only when no zone record
+  // arrived either. Otherwise the group takes what a fresh start offers in its
+  // zone here, and the image holds it so, its flags too.
+  bool zonesArrived = false;
+  for (std::size_t b = img::kZoneRecords / kBlockSize; b < img::kGroups / kBlockSize; ++b) zonesArrived |= received[b];
+  for (int g = 0; g < kGroupCount && zonesArrived; ++g) {
     if (received[GroupOffset(g) / kBlockSize]) continue;
     OfferGroupRecord(store, g);
     store.PackGroupFlags(g, img);

@@ -56,10 +56,11 @@ class CEditModel {
   void UnpackImage(const std::uint8_t* img);
   // The same for an image a transfer filled only in part (`received`: the blocks
   // that arrived). Every other block first gets the bytes a fresh start of the
-  // radio's band holds there; after the unpack, each group record of such a
-  // block is what a fresh start offers in its zone (OfferGroupRecord), written
-  // back into the image with its flags. Image, records and a saved file then
-  // hold the same data.
+  // radio's band holds there; after the unpack, unless no block of zone records
+  // arrived either (the zones are then the fresh start's own), each group record
+  // of such a block is what a fresh start offers in its zone (OfferGroupRecord),
+  // written back into the image with its flags. Image, records and a saved file
+  // then hold the same data.
   void UnpackPartialImage(std::uint8_t* img, const ImageBlocks& received);
   void UnpackImageTail(const std::uint8_t* img, const std::uint8_t* tl, int withTail);
   void ResetEditModel();

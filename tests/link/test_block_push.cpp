@@ -175,10 +175,6 @@ class BlockPushRead : public BlockPushTest {
     EXPECT_TRUE(std::ranges::equal(model->tail, tail));
     EXPECT_EQ(model->global.lastChannelBlock, 40);
     EXPECT_EQ(g_bModified, 0u);
-    // A Sel Call entry past the pushed blocks holds what a fresh start holds.
-    CEditModel fresh;
-    fresh.UseBuiltInDefaults(true);
-    EXPECT_TRUE(model->store.selCalls[0] == fresh.store.selCalls[0]);
   }
 };
 

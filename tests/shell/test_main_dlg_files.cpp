@@ -1,7 +1,6 @@
 // The Files, Radio and Help commands of the main dialog: the file dialogs and
-// their extension rules, the save prompt on exit, open and SIGTERM, the
-// byte-exact round trip of a saved file, the DFA table before a VHF send, the
-// serial field, help with and without the help file and the desktop's opener,
+// their extension rules, the save prompt on exit, open and SIGTERM, the DFA
+// table before a VHF send, the serial field, help with and without the help file and the desktop's opener,
 // the About box, and the tab set and the Zone tab rebuilt by whatever replaces
 // the data.
 #include "test_main_dlg_support.h"
@@ -103,7 +102,7 @@ TEST_F(MainDlgFilesTest, OpenLoadsAndRefusesOtherExtensions) {
   EXPECT_EQ(dlg->GetFileLabel(), "File:other.x417");
 }
 
-TEST_F(MainDlgFilesTest, SaveAppendsTheExtensionAndRoundTripsByteExact) {
+TEST_F(MainDlgFilesTest, SaveAppendsTheExtension) {
   fs::create_directory(dir / "a.b");
   prompts.AnswerFile((dir / "a.b/first").string());
   Edit();
@@ -111,13 +110,6 @@ TEST_F(MainDlgFilesTest, SaveAppendsTheExtensionAndRoundTripsByteExact) {
   ASSERT_TRUE(fs::exists(dir / "a.b/first.X417"));
   EXPECT_EQ(dlg->GetFileLabel(), "File:first.X417");
   EXPECT_EQ(g_bModified, 0u);
-
-  prompts.AnswerFile((dir / "a.b/first.X417").string());
-  Command(ID_FILE_OPEN_X);
-  prompts.AnswerFile((dir / "a.b/second.X417").string());
-  Command(ID_FILE_SAVE_X);
-  EXPECT_EQ(ReadBytes(dir / "a.b/first.X417"), ReadBytes(dir / "a.b/second.X417"));
-  EXPECT_EQ(ReadBytes(dir / "a.b/first.X417").size(), kDataFileSize);
 
   prompts.Clear();
   prompts.AnswerFile((dir / "third.txt").string());

@@ -2,29 +2,46 @@
 // default file, the MODEL choice, a file opened, a radio read, Adjustment
 // Recover, the memory editor's load, OK in a 5-Tone dialog), a file saved from
 // it loads back as saved: save A, open A, save B gives B equal to A byte for
-// byte, and every tab shows after the open what it showed before the save.
+// byte, and every page and dialog a dealer reaches shows after the open what it
+// showed before the save. A send of A then writes A's bytes into the radio.
+// After a read, every cell that depends only on blocks the radio sent shows
+// what opening the radio's own data as a file shows.
 #include "test_main_dlg_support.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
+#include <QPushButton>
 
+#include <array>
 #include <functional>
 #include <sstream>
 
 #include "link/adjust_recover.h"
+#include "link/block_push.h"
+#include "link/clone_protocol.h"
 #include "link/read_radio.h"
+#include "link/send_radio.h"
 #include "model/default_image.h"
+#include "model/global_fields.h"
+#include "model/group_model.h"
+#include "model/zone_model.h"
+#include "pages/page_snapshot.h"
 #include "radio/link_doubles.h"
+#include "radio/sim_block_push.h"
 #include "radio/sim_transfer.h"
 #include "radio/simulated_radio.h"
 #include "res/page_five_tone.h"
 #include "shell/file_commands.h"
-#include "ui/table_control/flex_grid.h"
+#include "ui/cells/buttons.h"
 
 namespace main_dlg_test {
 namespace {
 
 constexpr int kCom = 2;  // the simulated radio answers as COM3
+
+// The default memory map, and the block-push one (EEPROM end 127).
+const TransferSettings kWordMap{.comIndex = kCom};
+const TransferSettings kBlockPushMap{.comIndex = kCom, .blockCount = 58, .flashStart = 0x1DC00, .memMap1 = 60,
+                                     .memMap4 = 6, .memMap5 = 2, .memMap6 = 11, .memMap7 = 56, .memMap8 = 63,
+                                     .blockPushMode = true};
 
 Bytes DefaultFile(bool uhf) {
   Bytes file;
@@ -32,43 +49,123 @@ Bytes DefaultFile(bool uhf) {
   return file;
 }
 
-// The read and the recovery of the program, run against a simulated radio
-// (with the link's test pacing, so a whole read takes a moment).
+// The bytes that differ by offset, with the two values.
+std::string BytesThatDiffer(const Bytes& a, const Bytes& b) {
+  std::ostringstream out;
+  if (a.size() != b.size()) out << a.size() << " bytes against " << b.size() << "\n";
+  int shown = 0;
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()) && shown < 40; ++i) {
+    if (a[i] != b[i]) {
+      out << "byte " << i << ": " << int(a[i]) << " then " << int(b[i]) << "\n";
+      ++shown;
+    }
+  }
+  return out.str();
+}
+
+// The read, send and recovery of the program, run against a simulated radio
+// holding the data of a file (with the link's test pacing).
 class CSimulatedRadioLink : public IRadioLinkCommands {
  public:
-  CSimulatedRadioLink(const fs::path& folder, const Bytes& memory) {
-    radiosim::SimulatedRadio::Options options;
-    options.mode = radiosim::Mode::kWordMode;
-    m_radio = std::make_unique<radiosim::SimulatedRadio>(options);
+  CSimulatedRadioLink(const fs::path& folder, const Bytes& file, const TransferSettings& settings)
+      : file(file), m_settings(settings) {
+    m_radio = std::make_unique<radiosim::SimulatedRadio>(radiosim::SimulatedRadio::Options{
+        .mode = settings.blockPushMode ? radiosim::Mode::kBlockPush : radiosim::Mode::kWordMode});
+    if (settings.blockPushMode)
+      m_push = std::make_unique<radiosim::BlockPushRadio>(*m_radio, radiosim::BlockPushOptions{settings.blockCount});
     m_radio->LinkAsCom(folder, kCom);
-    m_radio->SetImage(memory);
+    m_radio->SetImage(Memory(file));
     m_port.SetDeviceFolder(folder);
     m_port.SetOpener(radiosim::SettledOpener());  // no time-out races the radio's thread
     m_port.SetPacing(&m_pacing);
-    m_settings.comIndex = kCom;
+  }
+  // A file's data as the radio holds them: a block-push radio's last block is
+  // its adjustment block (the tail's first).
+  Bytes Memory(Bytes data) const {
+    const std::size_t last = std::size_t(m_settings.blockCount - 1) * kBlockSize;
+    if (m_push) std::copy_n(data.begin() + img::kAdjustmentBlock, kBlockSize, data.begin() + last);
+    return data;
   }
   bool ReadFromRadio(CWnd*) override {
-    radiosim::RecordingTransferUi ui;
-    const int result = ::ReadFromRadio(m_port, ui, m_settings, TheModel());
-    m_port.ClosePort();
-    EXPECT_EQ(result, kTransferDone) << ::testing::PrintToString(ui.boxes);
+    m_radio->ClearLog();
+    const int result = Run([&](TransferUi& ui) { return ::ReadFromRadio(m_port, ui, m_settings, TheModel()); });
+    // The blocks of the file that came: the word area, and every block asked for or pushed.
+    for (int b = 0; b <= m_settings.eepromSizeCode && !m_push; ++b) received.set(std::size_t(b));
+    for (int b : m_push ? m_push->Pushed() : BlocksIn(CMD_READ_BLOCK))
+      received.set(b == m_settings.blockCount - 1 && m_push ? img::kAdjustmentBlock / kBlockSize : std::size_t(b));
     return result == kTransferDone;
   }
   void AdjustmentRecover(CWnd*) override {
-    radiosim::RecordingTransferUi ui;
-    EXPECT_EQ(RecoverAdjustment(m_port, ui, m_settings, TheModel(), {}), kTransferDone)
-        << ::testing::PrintToString(ui.boxes);
-    m_port.ClosePort();
+    Run([&](TransferUi& ui) { return RecoverAdjustment(m_port, ui, m_settings, TheModel(), {}); });
   }
-  void SendToRadio(CWnd*) override {}
+  void SendToRadio(CWnd*) override {
+    Run([&](TransferUi& ui) { return ::SendToRadio(m_port, ui, m_settings, TheModel()); });
+  }
   void Alignment(CWnd*) override {}
   void OpenRomEditor(CWnd*) override {}
 
+  // The main dialog's send of `data` (a VHF radio takes its frequency table)
+  // to a radio of type 11 holding its adjustment data and identity and nothing
+  // in its blocks writes its bytes into every block it writes past the word
+  // area (whose words the send corrects and marks).
+  void ExpectTheSendWrites(const Bytes& data) {
+    std::ofstream table(kDfaFileName);
+    for (int k = 0; k < kDfaEntryCount; ++k)
+      table << std::hex << GetBE32(&data[img::kDfaTable + 4 * std::size_t(k)]) << "\n";
+    table.close();
+    Bytes memory = Memory(data), wanted = memory;
+    std::fill(memory.begin() + 2 * kBlockSize, memory.begin() + img::kAdjustmentBlock, 0xFF);
+    memory[img::kProductionType] = 11;
+    radiosim::SetAdjustmentChecksum(memory);
+    m_radio->SetImage(memory);
+    m_radio->ClearLog();
+    g_pMainDlg->SendMessage(WM_COMMAND, ID_RADIO_SEND, 0);
+    memory = m_radio->Image();
+    ImageBlocks written;
+    for (int b : BlocksIn(m_push ? kPushSendCommand : CMD_WRITE_BLOCK)) written.set(std::size_t(b));
+    EXPECT_TRUE(written.any());
+    for (std::size_t b = 0; b < written.size(); ++b) {
+      if (b < kWireBlockOffset || !written[b])
+        std::copy_n(wanted.begin() + b * kBlockSize, kBlockSize, memory.begin() + b * kBlockSize);
+    }
+    EXPECT_TRUE(memory == wanted) << "the radio holds (sent / held):\n" << BytesThatDiffer(wanted, memory);
+  }
+
+  const Bytes file;      // what the radio holds, as a file
+  ImageBlocks received;  // the blocks of the file a read brought
+
  private:
+  int Run(const std::function<int(TransferUi&)>& transfer) {
+    radiosim::RecordingTransferUi ui;
+    const int result = transfer(ui);
+    m_port.ClosePort();
+    EXPECT_EQ(result, kTransferDone) << ::testing::PrintToString(ui.boxes);
+    return result;
+  }
+  // The image blocks the radio's frames of a command named.
+  std::vector<int> BlocksIn(std::uint8_t command) const {
+    std::vector<int> blocks;
+    for (const auto& f : m_radio->Frames())
+      if (f.command == command && !f.data.empty()) blocks.push_back(f.data[0] + (m_push ? 0 : kWireBlockOffset));
+    return blocks;
+  }
+
+  TransferSettings m_settings;
   std::unique_ptr<radiosim::SimulatedRadio> m_radio;
+  std::unique_ptr<radiosim::BlockPushRadio> m_push;
   radiosim::TestPacing m_pacing;
   CComPort m_port;
-  TransferSettings m_settings;
+};
+
+// The main dialog, noting the sub-page the last page-switch message asked for.
+class CWatchedMainDlg : public CMainDlg {
+ public:
+  using CMainDlg::CMainDlg;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (const auto request = SubPageOfMessage(message, wParam, lParam)) asked = *request;
+    return CMainDlg::WindowProc(message, wParam, lParam);
+  }
+  std::optional<SubPageRequest> asked;
 };
 
 class RoundTripTest;
@@ -90,7 +187,7 @@ class RoundTripTest : public MainDlgTest, public ::testing::WithParamInterface<A
   using MainDlgTest::Command;
   using MainDlgTest::dir;
   using MainDlgTest::prompts;
-  using MainDlgTest::Start;
+  CMainDlg& Start(std::vector<std::string> words = {}) { return MainDlgTest::Start<CWatchedMainDlg>(std::move(words)); }
 
   void TearDown() override {
     SetRadioLinkCommands(nullptr);
@@ -144,72 +241,145 @@ class RoundTripTest : public MainDlgTest, public ::testing::WithParamInterface<A
     ui_test::Click(dlg->GetCurrentPage()->GetDlgItem(button));
   }
 
-  void UseSimulatedRadio(const Bytes& memory) {
-    link = std::make_unique<CSimulatedRadioLink>(dir, memory);
+  void UseSimulatedRadio(const Bytes& file, const TransferSettings& map = kWordMap) {
+    link = std::make_unique<CSimulatedRadioLink>(dir, file, map);
     SetRadioLinkCommands(link.get());
   }
+  // A read, from a start on the default file.
+  void Read(const Bytes& file, const TransferSettings& map) {
+    WriteDefaultFiles();
+    Start();
+    UseSimulatedRadio(file, map);
+    Command(ID_RADIO_READ);
+  }
 
-  // What every tab shows: each control's id, text, check and choice, and the
-  // cells of a grid, in the order the page makes them.
-  std::vector<std::string> ShownPages() {
-    std::vector<std::string> lines;
-    for (const PageSlot slot : std::vector<PageSlot>(dlg->TabSet())) {
-      dlg->SelectPage(slot);
+  // A page as a dealer reaches it: its tab, on the Zone tab the sub-page a
+  // button asked for; and the buttons of the page that open a dialog.
+  struct Place {
+    PageSlot slot;
+    SubPageRequest at;
+    std::vector<int> dialogs;
+    std::string Name() const {
+      return "page " + std::to_string(at.idd) + (at.index >= 0 ? " zone " + std::to_string(at.index) : "");
+    }
+  };
+  CDialog* Show(const Place& p) {
+    if (p.slot != PageSlot::Zone || dlg->TabSet()[std::size_t(dlg->GetTabCtrl().GetCurSel())] != p.slot)
+      dlg->SelectPage(p.slot);
+    if (p.slot == PageSlot::Zone) dlg->ShowZoneSubPage(p.at.idd, p.at.index, true);
+    ui_test::Pump();
+    return dlg->GetCurrentPage();
+  }
+
+  // What a dealer sees from the main dialog: every tab's page, every page a
+  // push button of a page switches to (by page and zone) and every dialog a
+  // button opens, shown and cancelled; keys "page <id>[ zone <z>][ button
+  // <id>]: control ...". The first walk finds the pages by their buttons, and
+  // after each button the page, made anew where it went, shows what it showed
+  // first; later walks show the pages it found.
+  page_test::Shown ShownEverywhere() {
+    page_test::Shown all;
+    auto take = [&](const std::string& name, CWnd& w) {
+      for (const auto& [key, text] : page_test::ShownIn(w)) all[name + ": " + key] = text;
+    };
+    auto openDialog = [&](CDialog& page, const Place& p, int button) {
+      prompts.AnswerDialog([&](CDialog& d) {
+        return ui_test::RunModal(d, [&] {
+          take(p.Name() + " button " + std::to_string(button), d);
+          ui_test::Click(d.GetDlgItem(IDCANCEL));
+        });
+      });
+      ui_test::Click(page.GetDlgItem(button));
       ui_test::Pump();
-      CDialog* page = dlg->GetCurrentPage();
-      if (!page) {
-        ADD_FAILURE() << "no page on tab " << dlg->GetTabCtrl().GetCurSel();
-        continue;
-      }
-      const std::string tab = "tab " + std::to_string(dlg->GetTabCtrl().GetCurSel()) + ", control ";
-      QWidget* root = page->GetSafeHwnd();
-      for (QWidget* w : root->findChildren<QWidget*>()) {
-        CWnd* control = CWnd::FromHandlePermanent(w);
-        if (!control || !w->isVisibleTo(root)) continue;
-        std::string line = tab + std::to_string(control->GetDlgCtrlID()) + ": " + control->GetWindowText();
-        if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->isCheckable()) {
-          line += button->isChecked() ? " [x]" : " [ ]";
-        }
-        if (auto* combo = qobject_cast<QComboBox*>(w)) line += " = " + combo->currentText().toStdString();
-        if (auto* grid = dynamic_cast<CMSFlexGrid*>(control)) {
-          for (long r = 0; r < grid->GetRows(); ++r) {
-            for (long c = 0; c < grid->GetCols(); ++c) line += " |" + grid->GetTextMatrix(r, c);
-          }
-        }
-        lines.push_back(line);
+    };
+    for (const Place& p : places) {
+      if (CDialog* page = Show(p)) {
+        take(p.Name(), *page);
+        for (int button : p.dialogs) openDialog(*page, p, button);
       }
     }
-    return lines;
+    if (!places.empty()) return all;
+
+    auto& asked = static_cast<CWatchedMainDlg&>(*dlg).asked;
+    std::function<void(Place)> walk = [&](Place p) {
+      CDialog* page = dlg->GetCurrentPage();
+      ASSERT_NE(page, nullptr) << p.Name();
+      const std::size_t at = places.size();
+      places.push_back(p);
+      const page_test::Shown first = page_test::ShownIn(*page);
+      take(p.Name(), *page);
+      std::vector<int> buttons;
+      for (QPushButton* b : page->GetSafeHwnd()->findChildren<QPushButton*>()) {
+        CWnd* w = CWnd::FromHandlePermanent(b);
+        if (w && w->GetDlgCtrlID() > 0 && b->isVisibleTo(page->GetSafeHwnd()) && b->isEnabled() &&
+            !dynamic_cast<CRepeatButton*>(w))
+          buttons.push_back(w->GetDlgCtrlID());
+      }
+      for (int button : buttons) {
+        const std::size_t prompted = prompts.Prompts().size();
+        asked.reset();
+        ui_test::Click(page->GetDlgItem(button));
+        ui_test::Pump();
+        const bool dialog =
+            prompts.Prompts().size() > prompted && prompts.Prompts().back().kind == CScriptedPrompts::Kind::Dialog;
+        if (dialog) {
+          places[at].dialogs.push_back(button);
+          openDialog(*page, p, button);
+        }
+        // A page asked for with the overview's own first zone is the overview already walked.
+        if (asked && asked->index != kKeepFirstZone && std::none_of(places.begin(), places.end(), [&](const Place& q) {
+              return q.at.idd == asked->idd && q.at.index == asked->index;
+            }))
+          walk({PageSlot::Zone, *asked, {}});
+        if (dialog || dlg->GetCurrentPage() != page || page_test::ShownIn(*page) != first) page = Show(p);
+        ASSERT_NE(page, nullptr) << p.Name();
+        const page_test::Shown again = page_test::ShownIn(*page);
+        EXPECT_TRUE(again == first) << p.Name() << " button " << button << " left the page showing (before / after):\n"
+                                    << page_test::ShownDifferences(first, again);
+      }
+    };
+    for (std::size_t i = 0; i < dlg->TabSet().size(); ++i) {
+      const PageSlot slot = dlg->TabSet()[i];
+      const Place p{slot, {TabPageIds(dlg->IsModel11())[i], slot == PageSlot::Zone ? 0 : kKeepFirstZone}, {}};
+      if (Show(p)) walk(p);
+    }
+    return all;
+  }
+
+  // After a read: every cell that shows the same whether the blocks the radio
+  // did not send hold its own data or a fresh start's (the bytes the read puts
+  // there) shows what the radio's own data, opened as a file, show.
+  void ExpectTheReadShowsTheRadio(const page_test::Shown& read) {
+    Bytes partial = link->file;
+    const Bytes fresh =
+        DefaultFile(!link->received[0] || (partial[img::kHardware] & 0xE0) == kUhfBandFlag);
+    for (std::size_t b = 0; b < link->received.size(); ++b) {
+      if (!link->received[b]) std::copy_n(fresh.begin() + b * kBlockSize, kBlockSize, partial.begin() + b * kBlockSize);
+    }
+    WriteBytes(dir / "radio.X417", link->file);
+    WriteBytes(dir / "partial.X417", partial);
+    OpenFile(dir / "radio.X417");
+    const page_test::Shown radio = ShownEverywhere();
+    OpenFile(dir / "partial.X417");
+    const page_test::Shown withFreshStart = ShownEverywhere();
+    int compared = 0;
+    for (const auto& [key, text] : radio) {
+      const auto other = withFreshStart.find(key);
+      if (other == withFreshStart.end() || other->second != text) continue;
+      ++compared;
+      const auto shown = read.find(key);
+      EXPECT_TRUE(shown != read.end() && shown->second == text)
+          << key << ": the radio's file shows \"" << text << "\", the read "
+          << (shown == read.end() ? "nothing" : "\"" + shown->second + "\"");
+    }
+    EXPECT_GT(compared, 0);
   }
 
   std::unique_ptr<CSimulatedRadioLink> link;
+  std::vector<Place> places;  // found by the first walk
 };
 
-// The lines that differ, side by side.
-std::string LinesThatDiffer(const std::vector<std::string>& before, const std::vector<std::string>& after) {
-  std::ostringstream out;
-  if (before.size() != after.size()) out << before.size() << " lines before, " << after.size() << " after\n";
-  for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
-    if (before[i] != after[i]) out << "before: " << before[i] << "\nafter:  " << after[i] << "\n";
-  }
-  return out.str();
-}
-
-// The bytes that differ by offset, with the two values.
-std::string BytesThatDiffer(const Bytes& a, const Bytes& b) {
-  std::ostringstream out;
-  if (a.size() != b.size()) out << a.size() << " bytes against " << b.size() << "\n";
-  int shown = 0;
-  for (std::size_t i = 0; i < std::min(a.size(), b.size()) && shown < 40; ++i) {
-    if (a[i] != b[i]) {
-      out << "byte " << i << ": " << int(a[i]) << " then " << int(b[i]) << "\n";
-      ++shown;
-    }
-  }
-  return out.str();
-}
-
-TEST_P(RoundTripTest, ASavedFileLoadsBackAsSaved) {
+TEST_P(RoundTripTest, ASavedFileLoadsBackAsSavedAndShowsAsBefore) {
   GetParam().arrive(*this);
   ui_test::Pump();
   ASSERT_TRUE(dlg && dlg->IsWindowVisible());
@@ -219,11 +389,11 @@ TEST_P(RoundTripTest, ASavedFileLoadsBackAsSaved) {
   EXPECT_EQ(dlg->GetDlgItemText(IDC_ESN_EDIT), std::to_string(TheModel().identity.Esn()));
 
   prompts.Clear();
-  const std::vector<std::string> before = ShownPages();
+  const page_test::Shown before = ShownEverywhere();
   SaveAs(dir / "A.X417");
   OpenFile(dir / "A.X417");
   ASSERT_EQ(dlg->GetFileLabel(), "File:A.X417");
-  const std::vector<std::string> after = ShownPages();
+  const page_test::Shown after = ShownEverywhere();
   SaveAs(dir / "B.X417");
   EXPECT_TRUE(prompts.MessageTexts().empty()) << ::testing::PrintToString(prompts.MessageTexts());
 
@@ -231,18 +401,42 @@ TEST_P(RoundTripTest, ASavedFileLoadsBackAsSaved) {
   const Bytes b = ReadBytes(dir / "B.X417");
   EXPECT_EQ(a.size(), kDataFileSize);
   EXPECT_TRUE(a == b) << BytesThatDiffer(a, b);
-  EXPECT_TRUE(before == after) << LinesThatDiffer(before, after);
+  EXPECT_TRUE(before == after) << page_test::ShownDifferences(before, after);
+
+  if (!link) UseSimulatedRadio(a);
+  link->ExpectTheSendWrites(a);
+  if (link->received.any()) ExpectTheReadShowsTheRadio(before);
 }
 
-// A radio as a dealer meets it: its own serial number, and the channel blocks
-// beyond its last one never written.
-Bytes RadioMemory() {
-  Bytes memory = DefaultFile(false);
-  memory[252] = 100;  // last channel block
-  const std::uint8_t serial[4] = {0x0C, 0x01, 0x23, 0x45};
-  std::copy(std::begin(serial), std::end(serial), memory.begin() + img::kAdjustmentBlock + 380);
-  radiosim::SetAdjustmentChecksum(memory);
-  return memory;
+// A radio's data as a file, unlike a fresh start's wherever a read brings
+// them: zones 1 to 5 in the formats given with three groups each in use (a
+// conventional zone's on their channels, as its page leaves them), the LTR
+// zones' repeaters, channels 1 to 55 at frequencies of its own, and its own
+// tuning base.
+constexpr int C = kSystemConventional, L = kSystemLtr, P = kSystemPassPort;
+Bytes RadioFile(bool uhf, bool ltrCaptions, std::array<int, 5> formats) {
+  auto m = std::make_unique<CEditModel>();
+  m->UseBuiltInDefaults(uhf);
+  gf::kLtrCaptions.Set(*m, 0, ltrCaptions ? 1 : 0);
+  m->image[img::kSystemType] = std::uint8_t(m->global.systemType);
+  for (int z = 0; z < 5; ++z) {
+    m->store.SetSystemDefaults(z, formats[z]);
+    EXPECT_FALSE(ApplyGroupCount(*m, z, 3).refused);
+    for (int g = 3 * z; g < 3 * z + 3; ++g) SetGroupEnabled(*m, g, true);
+    BindZoneChannels(*m, z);
+    for (int r = 0; r < 3 && formats[z] == L; ++r) m->store.zoneRepeaters[z][r] = std::uint16_t(40 + 3 * z + r);
+  }
+  for (int n = 0; n < 55; ++n) {
+    CChannelData& c = m->store.channels[n];
+    c.rxFreq = (uhf ? 45000000 : 15000000) + 1250 * (n + 3);
+    c.txFreq = c.rxFreq + 500000;
+    c.programmed |= 1;
+  }
+  EXPECT_TRUE(m->PackImage(m->image.data()));
+  Bytes file(m->image.begin(), m->image.begin() + kFileImagePart);
+  file.insert(file.end(), m->tail.begin(), m->tail.end());
+  file[img::kAdjustmentBlock + 2] = 0x11;
+  return file;
 }
 
 // A radio whose hardware word was lost: the recovery repairs it from the UHF default file.
@@ -341,12 +535,18 @@ const Arrival kArrivals[] = {
        t.Start();
        t.OpenFile(t.dir / "Data/damaged.X417");
      }},
-    {"ReadFromTheSimulatedRadio", "", [](RoundTripTest& t) {
-       t.WriteDefaultFiles();
-       t.Start();
-       t.UseSimulatedRadio(RadioMemory());
-       t.Command(ID_RADIO_READ);
+    // Reads: a radio under the LTR captions, whose last channel and group
+    // blocks end what is read; the same with its last group block lost (1), so
+    // that the header blocks from 2 on stay away too; a block-push radio under
+    // the PassPort captions, whose blocks past its count never come.
+    {"WordReadOfTheBlocksInUse", "",
+     [](RoundTripTest& t) { t.Read(RadioFile(true, true, {L, P, C, L, P}), kWordMap); }},
+    {"WordReadWithoutTheHeaderBlocks", "", [](RoundTripTest& t) {
+       Bytes radio = RadioFile(true, true, {L, P, C, L, P});
+       radio[253] = 1;
+       t.Read(radio, kWordMap);
      }},
+    {"BlockPushRead", "", [](RoundTripTest& t) { t.Read(RadioFile(false, false, {P, C, P, C, P}), kBlockPushMap); }},
     {"AdjustmentRecover", "File:DEFAULTUP.X417", [](RoundTripTest& t) {
        t.WriteDefaultFiles();
        t.Start({"Data/DEFAULTVP.X417"});

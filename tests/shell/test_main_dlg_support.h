@@ -104,9 +104,10 @@ class MainDlgTest : public ui_test::WndTest {
     out.write(reinterpret_cast<const char*>(model.tail.data()), std::streamsize(kTailSize));
   }
 
-  // Makes the main dialog with the command line and shows it.
+  // Makes the main dialog (or one of a test's own kind) with the command line and shows it.
+  template <class Dlg = CMainDlg>
   CMainDlg& Start(std::vector<std::string> words = {}) {
-    dlg = std::make_unique<CMainDlg>(std::move(words));
+    dlg = std::make_unique<Dlg>(std::move(words));
     EXPECT_TRUE(dlg->Create(IDD_MAIN, nullptr));
     EXPECT_TRUE(ui_test::Activate(*dlg));
     ui_test::Pump();
