@@ -360,8 +360,8 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
   void TypeInto(CWnd& window, const Cell& cell, const std::string& text) {
     if (cell.row >= 0) {
       grid_test::ClickCell(GridOf(window, cell), cell.row, cell.col);
-      ui_test::Type(text.empty() ? " " : text.c_str());
-      Key(Qt::Key_Return);
+      ui_test::Type(text.c_str());
+      if (GridEditor(window)) Key(Qt::Key_Return);  // no key the cell takes opened none
     } else {
       dynamic_cast<CDialog&>(window).GotoDlgCtrl(window.GetDlgItem(cell.id));
       EXPECT_TRUE(PumpUntil([&] { return FocusedId() == cell.id; })) << cell.Name() << " takes no focus";

@@ -563,9 +563,10 @@ void CGridPage::OnEditKillFocus(UINT nID) {
   if (!edit) return;
   // The visit ends here (a commit's message may start another one).
   const EditVisit visit = m_visit.id == static_cast<int>(nID) ? std::exchange(m_visit, {}) : EditVisit{};
-  // Passing through an edit without changing its text stores nothing.
+  // Passing through an edit without a key stores nothing; a text typed, even
+  // as it stood, is stored as any other (the commit works its value out anew).
   std::string& shown = m_shown[m_cellIds.at(static_cast<int>(nID)).index];
-  if (row->trigger == Trigger::KillFocus && edit->GetWindowText() != shown) {
+  if (row->trigger == Trigger::KillFocus && (edit->GetWindowText() != shown || visit.start)) {
     CommitEdit(*row, column, *edit);
     shown = edit->GetWindowText();
   }
