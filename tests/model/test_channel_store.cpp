@@ -230,6 +230,7 @@ TEST(ChannelStoreTest, RepeaterWordsOnlyWithLtrSystemType) {
     s.SetSystemDefaults(1, kSystemConventional);
     s.zoneHomeRepeater[1] = 0x35;  // connect dial byte of a conventional zone
     s.SetSystemDefaults(2, kSystemPassPort);
+    s.zoneHomeRepeater[2] = 5;  // a PassPort zone's byte 2 names no home repeater
     s.SetSystemDefaults(3, kSystemLtr);
     s.zoneHomeRepeater[3] = 0x80 | 20;  // AREA bit and repeater 20
     s.SetSystemDefaults(4, kSystemLtr);

@@ -176,7 +176,9 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
     for (int z = 0; z < 5; ++z) {
       UseZone(z, k.formats[z], 3);
       EnableGroups(z);
-      if (k.formats[z] != L) continue;
+      // The radio keeps repeater slots for every trunked zone of an LTR system.
+      if (k.formats[z] == C || (k.formats[z] == P && !k.ltrCaptions)) continue;
+      S().zoneHomeRepeater[z] = 1;
       for (int r = 0; r < 3; ++r) {
         const int n = 100 + 3 * z + r;
         Program(n, (k.band == Band::Uhf ? 45500000 : 15500000) + 2500 * n,
