@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "model/edit_model.h"
@@ -38,6 +39,36 @@ class CDataMark {
   const CEditModel* m_model;
   std::vector<std::uint8_t> m_bytes;
   bool m_wasModified;
+};
+
+// The visit of one edit cell, from its focus to its leave: the mark taken at
+// the visit's first key (a mark made before it is not the visit's), given back
+// at the leave when the whole visit changed nothing a save writes (text
+// deleted and typed back, a value refused).
+class CEditVisit {
+ public:
+  // Cell `id` takes the focus.
+  void Enter(int id) {
+    m_id = id;
+    m_start.reset();
+  }
+  // A key in cell `id`, before it stores anything.
+  void Key(int id, const CEditModel& model = TheModel()) {
+    if (id == m_id && !m_start) m_start.emplace(model);
+  }
+  int Id() const { return m_id; }
+  // Whether a key was typed in cell `id` since it took the focus.
+  bool Keyed(int id) const { return id == m_id && m_start.has_value(); }
+  // Cell `id` is left, after its commit: the flag given back; the visit ends.
+  void Leave(int id) {
+    if (Keyed(id)) m_start->GiveBack();
+    m_id = 0;
+    m_start.reset();
+  }
+
+ private:
+  int m_id = 0;
+  std::optional<CDataMark> m_start;
 };
 
 // One edit of the data, as a scope: the data are marked changed at its end

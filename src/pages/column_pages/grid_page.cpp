@@ -549,7 +549,10 @@ void CGridPage::OnEditSetFocus(UINT nID) {
   const Row* row = RowOfCell(static_cast<int>(nID), &column);
   if (!row || !IsEdit(row->kind)) return;
   m_active = column;
-  if (IsWritable(column)) m_visit = {static_cast<int>(nID), EntityOf(column), CellText(*row, EntityOf(column)), std::nullopt};
+  if (IsWritable(column)) {
+    m_visit = {{}, EntityOf(column), CellText(*row, EntityOf(column))};
+    m_visit.keys.Enter(static_cast<int>(nID));
+  }
   if (CWnd* edit = CellWnd(*row, column)) edit->PostMessage(EM_SETSEL, 0, -1);
   HideListsExcept(0);
   OnEditFocus(*row, column);
@@ -562,15 +565,16 @@ void CGridPage::OnEditKillFocus(UINT nID) {
   CWnd* edit = CellWnd(*row, column);
   if (!edit) return;
   // The visit ends here (a commit's message may start another one).
-  const EditVisit visit = m_visit.id == static_cast<int>(nID) ? std::exchange(m_visit, {}) : EditVisit{};
+  EditVisit visit = m_visit.keys.Id() == static_cast<int>(nID) ? std::exchange(m_visit, {}) : EditVisit{};
+  const bool keyed = visit.keys.Keyed(static_cast<int>(nID));
   // Passing through an edit without a key stores nothing; a text typed, even
   // as it stood, is stored as any other (the commit works its value out anew).
   std::string& shown = m_shown[m_cellIds.at(static_cast<int>(nID)).index];
-  if (row->trigger == Trigger::KillFocus && (edit->GetWindowText() != shown || visit.start)) {
+  if (row->trigger == Trigger::KillFocus && (edit->GetWindowText() != shown || keyed)) {
     CommitEdit(*row, column, *edit);
     shown = edit->GetWindowText();
   }
-  if (visit.id != static_cast<int>(nID)) return;
+  if (visit.keys.Id() != static_cast<int>(nID)) return;
   // Only a value changed in this visit goes on to the leave hook: leaving an
   // edit as it was entered must not write over what was typed elsewhere since.
   if (row->leave && CellText(*row, visit.entity) != visit.text) {
@@ -579,14 +583,14 @@ void CGridPage::OnEditKillFocus(UINT nID) {
   }
   // A visit that changed nothing a save writes (a value refused, or typed back
   // as it stood) gives back the marks its keys and commits made.
-  if (visit.start) visit.start->GiveBack();
+  visit.keys.Leave(static_cast<int>(nID));
 }
 
 LRESULT CGridPage::OnNumEditChange(WPARAM wParam, LPARAM) {
   int column = 0;
   const Row* row = RowOfCell(static_cast<int>(wParam), &column);
   if (!row || row->kind != Cell::Number) return 0;
-  KeyOfVisit(static_cast<int>(wParam));
+  m_visit.keys.Key(static_cast<int>(wParam));
   if (row->edit.keystrokeModifies) g_bModified = 1;
   EditChanged(*row, column);
   return 0;
@@ -596,14 +600,9 @@ LRESULT CGridPage::OnTextChange(WPARAM wParam, LPARAM) {
   int column = 0;
   const Row* row = RowOfCell(static_cast<int>(wParam), &column);
   if (!row || (row->kind != Cell::Text && row->kind != Cell::Hex)) return 0;
-  KeyOfVisit(static_cast<int>(wParam));
+  m_visit.keys.Key(static_cast<int>(wParam));
   EditChanged(*row, column);
   return 0;
-}
-
-void CGridPage::KeyOfVisit(int id) {
-  // Before the first key of the visit marks the data.
-  if (m_visit.id == id && !m_visit.start) m_visit.start.emplace();
 }
 
 void CGridPage::EditChanged(const Row& row, int column) {

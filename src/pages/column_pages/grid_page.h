@@ -147,7 +147,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -384,8 +383,6 @@ class CGridPage : public CScrollPage {
   void Step(int direction);
   void WriteEntity(const Row& row, int entity, std::uint32_t code);
   void CommitEdit(const Row& row, int column, CWnd& edit);
-  // A key in edit `id`: the visit takes what a save writes and the flag, once.
-  void KeyOfVisit(int id);
   // A change of an edit's text: the row's keystroke hook, then a Keystroke commit.
   void EditChanged(const Row& row, int column);
   // A column whose edits may be stored (the Default column, or one within the entities and not past the end).
@@ -401,14 +398,12 @@ class CGridPage : public CScrollPage {
   const Row* m_openRow = nullptr;
   int m_openList = 0;
   std::vector<std::uint32_t> m_openCodes;  // the codes of a list a fill hook built
-  // The edit cell that has the focus: its entity, the text the cell showed
-  // when it took the focus, and what a save wrote and the modified flag at
-  // the first key of the visit (a mark made before it is not the visit's).
+  // The edit cell that has the focus: its visit (CEditVisit), its entity and
+  // the text the cell showed when it took the focus.
   struct EditVisit {
-    int id = 0;
+    CEditVisit keys;
     int entity = kDefaultEntity;
     std::string text;
-    std::optional<CDataMark> start;
   };
   EditVisit m_visit;
 

@@ -119,14 +119,16 @@ void CChannelTablePage::AfterEnableCommit(int column, bool newlyEnabled) {
 
 void CChannelTablePage::ReportCleared(int c) { SendToMain(WM_CHANNEL_CLEARED, WPARAM(c), 0); }
 
-void CChannelTablePage::OnSplitSetFocus() { m_split.PostMessage(EM_SETSEL, 0, -1); }
+void CChannelTablePage::OnSplitSetFocus() {
+  m_splitVisit.Enter(kSplit);
+  m_split.PostMessage(EM_SETSEL, 0, -1);
+}
 
 void CChannelTablePage::OnSplitKillFocus() {
   m_split.SetWindowText(LeaveSplit(M(), m_split.GetWindowText()).text);
   // The keys' mark stays only when the visit changed what a save writes (the
   // split itself is no part of a saved file).
-  if (m_splitVisit) m_splitVisit->GiveBack();
-  m_splitVisit.reset();
+  m_splitVisit.Leave(kSplit);
 }
 
 // Every keystroke marks the data (until the edit is left); in the Default
@@ -134,7 +136,7 @@ void CChannelTablePage::OnSplitKillFocus() {
 // with a beep.
 LRESULT CChannelTablePage::OnNumberChange(WPARAM wParam, LPARAM lParam) {
   if (static_cast<int>(wParam) != kSplit) return OnNumEditChange(wParam, lParam);
-  if (!m_splitVisit) m_splitVisit.emplace(M());
+  m_splitVisit.Key(kSplit, M());
   const SplitEntry e = SplitKeystroke(M(), m_split.GetWindowText());
   if (e.refused) {
     MessageBeep(0);

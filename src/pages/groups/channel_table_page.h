@@ -9,8 +9,6 @@
 // its sheet prints through the print dispatch as sheet 4.
 #pragma once
 
-#include <optional>
-
 #include "pages/column_pages/grid_page.h"
 #include "res/page_channel_table.h"
 
@@ -48,7 +46,7 @@ class CChannelTablePage : public grid::CGridPage {
 
  private:
   CNumEdit m_split;
-  std::optional<CDataMark> m_splitVisit;  // from the split edit's first key to the loss of its focus
+  CEditVisit m_splitVisit;
   int m_openedAt = 0;
   int m_enabledColumn = 0;  // a newly enabled channel's column, until the refresh after its commit
 };

@@ -425,17 +425,12 @@ bool CBindingSet::HandleCommand(int id, UINT code) {
     case EN_KILLFOCUS: {
       if (b->kind != BindKind::Number && b->kind != BindKind::Text && b->kind != BindKind::Dial) return false;
       if (b->kind == BindKind::Number) Commit(*b);
-      // A visit that changed nothing a save writes (a text deleted and typed
-      // back) gives back the marks its keys made.
-      if (m_visitId == id && m_visit) m_visit->GiveBack();
-      m_visit.reset();
-      m_visitId = 0;
+      m_visit.Leave(id);
       return true;
     }
     case EN_SETFOCUS:
       if (b->kind != BindKind::Number && b->kind != BindKind::Text && b->kind != BindKind::Dial) return false;
-      m_visitId = id;
-      m_visit.reset();
+      m_visit.Enter(id);
       // Posted, so that the click that gave the focus does not undo the selection.
       if (CWnd* control = Control(*b)) control->PostMessage(EM_SETSEL, 0, static_cast<LPARAM>(-1));
       return true;
@@ -447,10 +442,8 @@ bool CBindingSet::HandleCommand(int id, UINT code) {
 bool CBindingSet::HandleCellMessage(UINT message, int id) {
   const Binding* b = FindBinding(m_bindings, id);
   if (!b) return false;
-  // Before the first key of the visit stores anything.
-  if (m_visitId == id && !m_visit &&
-      (message == WM_SERIALEDIT_CHANGE || message == WM_HEXEDIT_CHANGE || message == WM_NUMEDIT_CHANGE))
-    m_visit.emplace(M());
+  if (message == WM_SERIALEDIT_CHANGE || message == WM_HEXEDIT_CHANGE || message == WM_NUMEDIT_CHANGE)
+    m_visit.Key(id, M());
   if (message == WM_SERIALEDIT_CHANGE && b->kind == BindKind::Text) return Commit(*b), true;
   if (message == WM_HEXEDIT_CHANGE && b->kind == BindKind::Dial) return Commit(*b), true;
   // A number is stored when its cell loses the focus, unless it is stored at every key.

@@ -282,8 +282,5 @@ class CBindingSet {
   std::vector<std::vector<std::string>> m_shown;  // one per binding: the entries an Offered list shows
   std::vector<HWND> m_ruleWindows;                // one per enable rule, null where none
   CommitHook m_onCommit;
-  // The edit that has the focus, and what a save wrote and the flag at its
-  // first key (a mark made before it is not the visit's).
-  int m_visitId = 0;
-  std::optional<CDataMark> m_visit;
+  CEditVisit m_visit;  // of the edit that has the focus
 };
