@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "model/dtmf_ani.h"
 #include "model/edit_model.h"
 #include "model/global_fields.h"
 #include "model/trunk_fields.h"
@@ -484,8 +485,11 @@ int CChannelStore::CheckAndPackZone(int z, std::uint8_t* image, bool ltrSystem, 
   const bool ltr = IsLtrFormat(zoneFormat[z]);
   char text[128];
 
+  // Phone interconnect asks for what the interconnect page offers the zone: a
+  // Conventional zone's Connect Dial (byte 2 below 16: no digit), an LTR zone's
+  // Interconnect ID; a PassPort zone needs neither.
   if (interconnectKey && inUse && (zoneTxPower[z] & 0x80)) {
-    if (!ltr && zoneHomeRepeater[z] < 16) {
+    if (HasConnectDial(z) && zoneHomeRepeater[z] < 16) {
       if (Host().RefusePack(kConnectDialMessage)) return 0;
     }
     if (ltr && zoneInterconnectLtrId[z] == 255) {
@@ -495,8 +499,11 @@ int CChannelStore::CheckAndPackZone(int z, std::uint8_t* image, bool ltrSystem, 
   r[0] = zoneTxPower[z];
   r[1] = zoneTxTimeout[z];
 
+  // An LTR zone's home repeater and blocked IDs are held on a radio of the LTR
+  // system type, whose pages set them; one of the PassPort type keeps no
+  // repeater slots, and its pages show neither.
   const int home = HomeRepeater(z);
-  if (inUse && ltr) {
+  if (inUse && ltr && ltrSystem) {
     if (home == 0 || (zoneRepeaters[z][home - 1] & kChannelRefMask) == kNoChannel) {
       std::snprintf(text, sizeof text, kHomeChannelMessage, z + 1);
       if (Host().RefusePack(text)) return 0;
@@ -578,7 +585,7 @@ int CChannelStore::PackGroup(int g, std::uint8_t* image) {
   context.zoneFormat = z >= 0 ? zoneFormat[z] : 0;
   context.zoneNumber = z + 1;
   context.idLayout = GroupUsesIdLayout(g);
-  context.aniFromPttOff = gf::kAniTransmission.Get(Model()) != 0;
+  context.aniFromPttOff = UsesAniCodePttOff(Model());
   context.aniCode1 = std::uint8_t(Model().dtmf.AniCodeLength());
   context.aniCode2 = std::uint8_t(Model().dtmf.AniCodePttOffLength());
   return groups[g].CheckAndPack(g, image, context, Host());

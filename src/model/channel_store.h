@@ -189,6 +189,11 @@ class CChannelStore : public CModelPart {
   bool IsZonePassPort(int z) const { return z >= 0 && z < kZoneCount && IsPassPortFormat(zoneFormat[z]); }
   // The zone's home repeater (1..20), 0 for none or a number that names no slot.
   int HomeRepeater(int z) const;
+  // Bytes 2..9 of the zone are its Connect Dial: a Conventional zone's (an LTR
+  // zone's hold its home repeater and IDs, a PassPort zone's its roaming settings).
+  bool HasConnectDial(int z) const {
+    return z >= 0 && z < kZoneCount && (zoneFormat[z] & kZoneFormatMask) == kZoneFormatConventional;
+  }
   // System type of the radio (image 249 bit 6): repeater words or PassPort fields.
   bool IsLtrSystemType() const;
   // Group g's image bytes 4..5 hold its ID word (a group of a PassPort zone; one

@@ -1,6 +1,7 @@
 #include "model/dtmf_ani.h"
 
 #include "model/conversions.h"
+#include "model/global_fields.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ bool SetPauseCharCodeText(std::uint8_t& pauseByte, std::string_view text) {
   pauseByte = next;
   return changed;
 }
+
+bool UsesAniCodePttOff(const CEditModel& model) { return gf::kAniTransmission.Get(model) != 0; }
 
 bool IsDtmfKeypadLocked(const CEditModel& model) {
   return IsProductionType11(model.store.ProductionType()) && (model.global.byte251 & 0x08) != 0;

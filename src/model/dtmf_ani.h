@@ -38,6 +38,11 @@ std::string PauseCharCodeText(std::uint8_t pauseByte);
 // True when the byte changed.
 bool SetPauseCharCodeText(std::uint8_t& pauseByte, std::string_view text);
 
+// True when the radio sends the ANI Code (PTT off): ANI Transmission "PTT
+// released" (image 202 bit 0). The groups' ANI then needs that code, and the
+// page offers it.
+bool UsesAniCodePttOff(const CEditModel& model);
+
 // True when the DTMF KeyPad choice is locked: a production-type-11 radio with
 // bit 3 of image byte 251 set.
 bool IsDtmfKeypadLocked(const CEditModel& model);

@@ -70,11 +70,12 @@ void CGroupRecord::UnpackFromImage(int g, const std::uint8_t* image, bool idLayo
 
 int CGroupRecord::CheckAndPack(int g, std::uint8_t* image, const GroupPackContext& context, IModelHost& host) {
   if (InUse()) {
+    const bool codes = context.KeepsCodes();
     const bool hornAlert = (channelWord & kHornAlertMask) >= 0x2000;
-    if (hornAlert && !HasToneInformation()) {
+    if (codes && hornAlert && !HasToneInformation()) {
       if (host.RefusePack(kToneMessage)) return 0;
     }
-    if (!IsLtrFormat(context.zoneFormat) && (byte3 & 0x08) && !HasToneInformation()) {
+    if (codes && (byte3 & 0x08) && !HasToneInformation()) {
       if (host.RefusePack(kToneMessage)) return 0;
     }
     if (byte1 & 0x80) {
@@ -83,7 +84,7 @@ int CGroupRecord::CheckAndPack(int g, std::uint8_t* image, const GroupPackContex
         if (host.RefusePack(kAniMessage)) return 0;
       }
     }
-    if (channelWord & kTpacBit) {
+    if (codes && (channelWord & kTpacBit)) {
       const int type = ToneType();
       const int subType = byte2 & 0x07;
       if (!((type == 16 || type == 24) && (subType == 2 || subType == 3))) {

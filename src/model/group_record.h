@@ -24,6 +24,7 @@ inline constexpr std::uint16_t kTpacBit = 0x8000;
 // Zone formats (the zone record's format byte AND 0x1C).
 inline constexpr std::uint8_t kZoneFormatMask = 0x1C;
 inline constexpr std::uint8_t kZoneFormatLtr = 0x04;
+inline constexpr std::uint8_t kZoneFormatConventional = 0x08;
 inline constexpr std::uint8_t kZoneFormatPassPort = 0x10;
 inline constexpr bool IsLtrFormat(std::uint8_t format) { return (format & kZoneFormatMask) == kZoneFormatLtr; }
 inline constexpr bool IsPassPortFormat(std::uint8_t format) {
@@ -38,6 +39,12 @@ struct GroupPackContext {
   bool aniFromPttOff = false;   // ANI selection bit (image 202 bit 0): the second ANI code applies
   std::uint8_t aniCode1 = 0;    // high nibble of image 386 (length of the first ANI code)
   std::uint8_t aniCode2 = 0;    // high nibble of image 394
+
+  // Bytes 4..5 are the group's sub-audible codes, so the settings that work
+  // only with them (the types, Busy Lock Out "Incorrect", Call Alert, TPAC) are
+  // the pages' to offer and the check's to hold: not a PassPort group's (its
+  // talk-group ID) nor an LTR group's (its IDs).
+  bool KeepsCodes() const { return !idLayout && !IsLtrFormat(zoneFormat); }
 };
 
 class CGroupRecord {
@@ -70,7 +77,8 @@ class CGroupRecord {
   // g selects the image record (3,200 + 16 g); idLayout: bytes 4..5 are the ID word.
   void UnpackFromImage(int g, const std::uint8_t* image, bool idLayout);
   // Checks a group in use and writes its 16 bytes; 0 after a refusal, whose
-  // message the host has shown (nothing written then).
+  // message the host has shown (nothing written then). A group that keeps no
+  // codes has its tone-requiring bits written as they are, unchecked.
   int CheckAndPack(int g, std::uint8_t* image, const GroupPackContext& context, IModelHost& host);
 
   int ToneType() const { return byte2 & 0x38; }

@@ -8,10 +8,6 @@
 namespace {
 
 bool IsZone(int z) { return z >= 0 && z < kZoneCount; }
-bool IsConventional(const CEditModel& m, int z) {
-  return IsZone(z) && (m.store.zoneFormat[z] & kZoneFormatMask) >> 2 == zf::kConventional;
-}
-
 // The eight zone bytes that hold a Conventional zone's Connect Dial, in dial order.
 std::array<std::uint8_t*, kDialStringBytes> ConnectDialBytes(CChannelStore& s, int z) {
   return {&s.zoneHomeRepeater[z],     &s.zoneInterconnectLtrId[z], &s.zoneRxIdStart[z],     &s.zoneRxIdStop[z],
@@ -54,7 +50,7 @@ std::string ConnectDialText(CEditModel& model, int z) {
 
 void SetConnectDialText(CEditModel& model, int z, const std::string& text) {
   // In the other formats these bytes are LTR IDs and PassPort timers.
-  if (!IsConventional(model, z)) return;
+  if (!model.store.HasConnectDial(z)) return;
   const auto at = ConnectDialBytes(model.store, z);
   std::uint8_t dial[kDialStringBytes];
   for (int i = 0; i < kDialStringBytes; ++i) dial[i] = *at[i];

@@ -126,7 +126,8 @@ InterconnectCells InterconnectLayout(const CEditModel& model, int z) {
   if (!IsZone(z)) return c;
   const std::uint32_t format = FormatOf(model, z);
   c.ltrId = format == zf::kLtr;
-  c.connectDial = c.onlyRx = format == zf::kConventional;
+  c.connectDial = model.store.HasConnectDial(z);
+  c.onlyRx = format == zf::kConventional;
   return c;
 }
 

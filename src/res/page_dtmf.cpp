@@ -72,15 +72,15 @@ const DialogTemplate& DtmfPageTemplate() {
       items.push_back(ComboBox(IDC_DT_DECODING[row], 282, y, 60, 100, kList));
     }
 
-    items.push_back(Bold(GroupBox("ANI Setting", IDC_DT_GRP_ANI, 188, 200, 180, 70)));
+    items.push_back(Bold(GroupBox("ANI Setting", IDC_DT_GRP_ANI, 188, 200, 180, 83)));
     y = 212;
     ListRow(items, "ANI Transmission", IDC_DT_ANI_TRANSMISSION, 196, y, 80, 84);
     EditRow(items, "ANI Code", IDC_DT_ANI_CODE, 196, y += kPitch, 80, 84);
+    EditRow(items, "ANI Code (PTT off)", IDC_DT_ANI_CODE_PTT_OFF, 196, y += kPitch, 80, 84);
     ListRow(items, "ANI  Speed", IDC_DT_ANI_SPEED, 196, y += kPitch, 80, 84);
     ListRow(items, "1st digit Delay", IDC_DT_FIRST_DIGIT_DELAY, 196, y += kPitch, 80, 84);
 
     // Carried by the template but never shown.
-    EditRow(items, "ANI Code (PTT off)", IDC_DT_ANI_CODE_PTT_OFF, 196, 280, 80, 84, WS_VISIBLE);
     ListRow(items, "Answer Back", IDC_DT_ANSWER_BACK, 196, 280, 80, 84, WS_VISIBLE);
     ListRow(items, "Auto Reset", IDC_DT_AUTO_RESET, 196, 280, 80, 84, WS_VISIBLE);
     return d;

@@ -23,7 +23,7 @@ inline constexpr int IDC_DT_AUTO_RESET = 1157;   // hidden
 // ANI settings.
 inline constexpr int IDC_DT_ANI_TRANSMISSION = 11840;
 inline constexpr int IDC_DT_ANI_CODE = 11850;
-inline constexpr int IDC_DT_ANI_CODE_PTT_OFF = 1186;  // hidden, disabled
+inline constexpr int IDC_DT_ANI_CODE_PTT_OFF = 1186;  // enabled with ANI Transmission "PTT released"
 inline constexpr int IDC_DT_ANI_SPEED = 11870;
 inline constexpr int IDC_DT_FIRST_DIGIT_DELAY = 11880;
 

@@ -225,6 +225,8 @@ TEST(ChannelStoreTest, RepeaterWordsOnlyWithLtrSystemType) {
     ASSERT_EQ(m->store.CheckAndPack(out.data()), 1);
     EXPECT_EQ(m->store.zoneRepeaters[2][0], 0x0000);
     EXPECT_EQ(Zone(out, 2)[16], m->store.zoneFlags2[2]);
+    m->store.zoneRepeaters[2][0] = 0x03FF, m->store.zoneRxIdStart[2] = 0;  // no page sets either on this type
+    EXPECT_EQ(m->store.CheckAndPack(out.data()), 1);
   }
   {
     // Only LTR zones get interconnect and dispatch on their home repeater, only
@@ -262,6 +264,8 @@ TEST(ChannelStoreTest, InterconnectChecksNeedTheKey) {
   EXPECT_EQ(m.host.messages[0], "Please set up the Connect Dial or disable the Phone Interconnect function.");
   s.zoneHomeRepeater[0] = 0x10;
   EXPECT_EQ(s.CheckAndPack(image.data()), 1);
+  s.SetSystemDefaults(0, kSystemPassPort), s.zoneTxPower[0] = 0x80, s.zoneHomeRepeater[0] = 0x0F;
+  EXPECT_EQ(s.CheckAndPack(image.data()), 1);  // a PassPort zone has no Connect Dial (bytes 3..9 roam)
 
   MakeLtrZone(s, 0);
   s.zoneTxPower[0] = 0x80;

@@ -74,6 +74,7 @@ TEST(GroupRecordTest, ChecksInOrderWithTheirTexts) {
     std::uint8_t aniCode1, aniCode2;
     bool aniFromPttOff;
     const char* refusal;  // nullptr: packed
+    bool idLayout = false;
   };
   const Case cases[] = {
       {0x2000, 0, 0, 0, 0x88, 0, 0, false, kToneText},  // horn alert without tone information
@@ -84,6 +85,8 @@ TEST(GroupRecordTest, ChecksInOrderWithTheirTexts) {
       {0x3000, 0, 0x20, 0, 0x88, 0, 0, false, kToneText},  // a type that carries none
       {0, 0, 0, 0x08, 0x88, 0, 0, false, kToneText},       // call alert needs a tone ...
       {0, 0, 0, 0x08, 0x84, 0, 0, false, nullptr},         // ... except in an LTR zone
+      {0xA000, 0, 0, 0x08, 0x84, 0, 0, false, nullptr},    // no code bytes (LTR IDs, a talk-group ID): no tone checks
+      {0xA000, 0, 0, 0x08, 0x90, 0, 0, false, nullptr, true},
       {0, 0x80, 0, 0, 0x88, 0, 5, false, kAniText},        // ANI: the code its selection bit chooses
       {0, 0x80, 0, 0, 0x88, 0, 5, true, nullptr},
       {0, 0x80, 0, 0, 0x88, 5, 0, true, kAniText},
@@ -95,7 +98,7 @@ TEST(GroupRecordTest, ChecksInOrderWithTheirTexts) {
     SCOPED_TRACE(testing::Message() << std::hex << c.word << " " << int(c.byte1) << " " << int(c.byte2) << " "
                                     << int(c.byte3) << " " << int(c.zoneFormat));
     GroupPack pack;
-    pack.context = {c.zoneFormat, 7, false, c.aniFromPttOff, c.aniCode1, c.aniCode2};
+    pack.context = {c.zoneFormat, 7, c.idLayout, c.aniFromPttOff, c.aniCode1, c.aniCode2};
     CGroupRecord group = InUse();
     group.channelWord = c.word;
     group.byte1 = c.byte1, group.byte2 = c.byte2, group.byte3 = c.byte3;

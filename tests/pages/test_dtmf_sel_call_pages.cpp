@@ -57,7 +57,7 @@ TEST_F(DtmfPage, DecodingRowsOwnTheirBitsAndCodesTakeOnlyTheirDigitsAtEveryKey) 
   EXPECT_EQ(D().pagingByte & 0xC0, 0x40);
 }
 
-TEST_F(DtmfPage, KeypadIsLockedOnlyOnType11WithBit3OfByte251) {
+TEST_F(DtmfPage, KeypadIsLockedOnlyOnType11WithBit3OfByte251AndPttOffCodeTakenOnlyWhenSent) {
   for (std::uint8_t type : {11, 0}) {
     for (std::uint8_t bit : {0x08, 0x00}) {
       LoadRadio(Band::Uhf, type);
@@ -66,6 +66,12 @@ TEST_F(DtmfPage, KeypadIsLockedOnlyOnType11WithBit3OfByte251) {
       EXPECT_EQ(Enabled(IDC_DT_KEYPAD), !(type == 11 && bit)) << int(type) << " " << int(bit);
     }
   }
+  // "PTT released" sends the ANI Code (PTT off), which a group's ANI then needs.
+  EXPECT_FALSE(Enabled(IDC_DT_ANI_CODE_PTT_OFF));
+  Choose(IDC_DT_ANI_TRANSMISSION, 1);
+  TypeInto(IDC_DT_ANI_CODE_PTT_OFF, "12");
+  TheModel().store.groups[0].byte1 |= 0x80;
+  Packed();
 }
 
 // A radio whose DTMF, Sel Call and seed memory reads back erased (0xFF): every

@@ -49,7 +49,7 @@ constexpr auto kBindings = [] {
 }();
 
 bool KeypadFree() { return !IsDtmfKeypadLocked(TheModel()); }
-bool Never() { return false; }
+bool PttOffCodeUsed() { return UsesAniCodePttOff(TheModel()); }
 template <int Code>
 bool Decoding() {
   return df::kDecoding.Get(TheModel(), Code) != 0;
@@ -64,7 +64,7 @@ constexpr auto kRules = [] {
   constexpr auto paging = PagingRules(std::make_index_sequence<kDtmfRows>());
   std::array<EnableRule, 2 + paging.size()> all{};
   all[0] = {IDC_DT_KEYPAD, KeypadFree};
-  all[1] = {IDC_DT_ANI_CODE_PTT_OFF, Never};
+  all[1] = {IDC_DT_ANI_CODE_PTT_OFF, PttOffCodeUsed};
   for (std::size_t i = 0; i < paging.size(); ++i) all[2 + i] = paging[i];
   return all;
 }();
@@ -78,6 +78,10 @@ CDtmfAniPage::CDtmfAniPage(CWnd* pParent) : CFieldPage(IDD_DTMF, kBindings, kRul
 }
 
 void CDtmfAniPage::OnCommitted(const Binding& b) {
+  if (b.id == IDC_DT_ANI_TRANSMISSION) {
+    BindingSet().ApplyEnableRules();
+    return;
+  }
   if (b.field.get != df::kDecoding.get) return;
   if (const Binding* code = FindBinding(Bindings(), IDC_DT_PAGING_CODE[b.index])) BindingSet().RefreshBinding(*code);
   BindingSet().ApplyEnableRules();

@@ -2,8 +2,10 @@
 // ten dial memories and their tags, the calling times and the ten paging codes
 // with their decoding switches, and the ANI settings. Every edit is stored at
 // once (a typed text at each key) and sets g_bModified; a paging code's edit
-// is enabled while its decoding is on, and the KeyPad list is locked on a
-// production type 11 radio whose image byte 251 has bit 3 set.
+// is enabled while its decoding is on, the ANI Code (PTT off) while ANI
+// Transmission is "PTT released" (the code the radio then sends, which a
+// group's ANI needs), and the KeyPad list is locked on a production type 11
+// radio whose image byte 251 has bit 3 set.
 #pragma once
 
 #include <span>
@@ -19,7 +21,8 @@ class CDtmfAniPage : public CFieldPage {
   explicit CDtmfAniPage(CWnd* pParent = nullptr);
 
  protected:
-  // A decoding choice shows its paging code anew and enables or disables its edit.
+  // A decoding choice shows its paging code anew and enables or disables its
+  // edit; an ANI Transmission choice the ANI Code (PTT off).
   void OnCommitted(const Binding& b) override;
 };
 

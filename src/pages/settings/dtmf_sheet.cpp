@@ -70,6 +70,7 @@ const SheetRow kRight[] = {
     Title("ANI Setting"),
     Line("ANI Transmission", {IDC_DT_ANI_TRANSMISSION, 33, 51}),
     Line("ANI Code", {IDC_DT_ANI_CODE, 33, 51}),
+    Line("ANI Code (PTT off)", {IDC_DT_ANI_CODE_PTT_OFF, 33, 51}),
     Line("ANI Speed", {IDC_DT_ANI_SPEED, 33, 51}),
     Line("1st digit Delay", {IDC_DT_FIRST_DIGIT_DELAY, 33, 51}),
     Line({}),
