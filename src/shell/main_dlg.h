@@ -153,7 +153,6 @@ class CMainDlg : public CDialog {
   void OnAlignment();
   void OnAdjustmentRecover();
   void OnConfigure();
-  void OnSerialSetFocus();
   LRESULT OnSerialEditChange(WPARAM wParam, LPARAM lParam);
   // The identity fields from the model.
   void ShowSerialAndEsn();
