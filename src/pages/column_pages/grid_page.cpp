@@ -558,7 +558,6 @@ void CGridPage::OnEditSetFocus(UINT nID) {
     m_visit = {{}, EntityOf(column), CellText(*row, EntityOf(column))};
     m_visit.keys.Enter(static_cast<int>(nID));
   }
-  if (CWnd* edit = CellWnd(*row, column)) edit->PostMessage(EM_SETSEL, 0, -1);
   HideListsExcept(0);
   OnEditFocus(*row, column);
 }
