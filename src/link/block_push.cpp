@@ -77,7 +77,8 @@ class BlockPushRead {
     m_s.Sleep(2000);
     m_s.ui.MessageBeep();
     // The read is complete: only now do image, tail and model change. The
-    // radio's last block does not replace the model's tuning tables.
+    // radio's last block stays in the tail as it came, and the model takes its
+    // tuning tables, so the send writes it back unchanged.
     m_scratch.CommitRead(m_model, m_s.settings);
     g_bModified = 0;
     return kTransferDone;

@@ -46,9 +46,9 @@ void StoreBlockPushChecksum(std::uint8_t* image, std::uint32_t flashStart);
 // The block-push read: kTransferDone, kTransferAborted (Esc) or
 // kTransferFailed (the user has been told why). The pushed blocks go to a
 // scratch image and the last one to a scratch copy of the tail; only a
-// completed read commits them as the word-mode read does (ScratchImage::
-// CommitRead: the model's tuning tables kept, a fresh start's data where no
-// block came), unpacks the image (not the tail) and clears g_bModified. A failed
+// completed read commits them (ScratchImage::CommitRead: the radio's last block
+// kept in the tail and its tuning tables taken into the model, a fresh start's
+// data where no block came) and clears g_bModified. A failed
 // or aborted read changes nothing. The caller keeps the data-file name as it was.
 int ReadFromRadioBlockPush(CComPort& port, TransferUi& ui, const TransferSettings& settings, CEditModel& model);
 

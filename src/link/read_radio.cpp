@@ -104,11 +104,9 @@ class WordModeRead {
       std::memcpy(image + std::size_t(b) * kBlockSize, block, kBlockSize);
       m_scratch.received.set(std::size_t(b));
     }
-    // The read is complete: only now do image, tail and model change. The
-    // radio's adjustment tables do not replace the model's; the tail keeps the
-    // radio's serial number.
+    // The read is complete: only now do image, tail and model change. The tail
+    // keeps the radio's serial number.
     m_scratch.CommitRead(m_model, cfg);
-    m_model.UnpackImageTail(m_model.image.data(), m_model.tail.data(), 0);
     return kTransferDone;
   }
 
@@ -123,8 +121,11 @@ class WordModeRead {
 
 bool ReadRequestsBlock(const TransferSettings& settings, const std::uint8_t* image, int b) {
   if (settings.flashStart != kDefaultFlashStart || settings.romEditorTransfer || settings.modeM) return true;
+  // A VHF radio's frequency-table blocks too: the send writes them, and what
+  // they hold past the table is the radio's own.
+  const bool vhf = (image[img::kHardware] & 0xE0) == 0;
   return b <= image[253] || (b >= 57 && b <= image[252]) || (b >= 185 && b <= 191) || b == settings.memMap7 ||
-         ((image[42] & 0x80) && b >= 107 && b <= 131);
+         ((image[42] & 0x80) && b >= 107 && b <= 131) || (vhf && b >= 132 && b <= 175);
 }
 
 int ReadFromRadio(CComPort& port, TransferUi& ui, const TransferSettings& settings, CEditModel& model,

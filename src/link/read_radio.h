@@ -18,13 +18,14 @@ using BlockPushRead =
 // only a completed read replaces model.image and model.tail and unpacks them,
 // so a failed, refused or aborted read leaves image, tail and model as they
 // were. Blocks that did not arrive (those the skip rule passes over) hold a
-// fresh start's data afterwards (ScratchImage::CommitRead). The model's tuning
-// tables are kept (the tail's tuning part is rewritten from them unless the
-// read is the memory editor's or in "-m" mode). A completed read clears
+// fresh start's data afterwards (ScratchImage::CommitRead). The word-mode read
+// keeps the model's tuning tables and rewrites the tail's tuning part from them;
+// the block-push read, the memory editor's and one in "-m" mode keep the tail as
+// the radio sent it and take its tables into the model. A completed read clears
 // g_bModified; the caller then clears the data-file name.
 int ReadFromRadio(CComPort& port, TransferUi& ui, const TransferSettings& settings, CEditModel& model,
                   const BlockPushRead& blockPush = {});
 
 // True when the word-mode read requests image block b of `image` (the bytes
-// read so far: 42, 252 and 253 decide).
+// read so far: 32, 42, 252 and 253 decide).
 bool ReadRequestsBlock(const TransferSettings& settings, const std::uint8_t* image, int b);

@@ -96,6 +96,10 @@ class WordModeSend {
     m_s.ui.SetProgressPos(m_total);
     m_s.Sleep(2000);
     m_s.ui.MessageBeep();
+    // The model took the radio's tuning tables and identity: the tail, which a
+    // save writes, holds them too, so a file saved now opens as the model is.
+    m_model.store.PackTuning(m_image.data(), m_scratch.tail.data());
+    m_model.identity.PackToImage(m_image.data(), m_scratch.tail.data());
     m_scratch.CommitTo(m_model);
     return kTransferDone;
   }

@@ -23,9 +23,11 @@ void ScratchImage::CommitTo(CEditModel& model) const {
 }
 
 void ScratchImage::CommitRead(CEditModel& model, const TransferSettings& settings) {
-  if (!settings.romEditorTransfer && !settings.modeM) model.store.PackTuning(image.data(), tail.data());
+  const bool radioTables = settings.blockPushMode || settings.romEditorTransfer || settings.modeM;
+  if (!radioTables) model.store.PackTuning(image.data(), tail.data());
   model.UnpackPartialImage(image.data(), received);
   CommitTo(model);
+  model.UnpackImageTail(model.image.data(), model.tail.data(), radioTables ? 1 : 0);
 }
 
 int TransferSession::PowerCycle(const char* action) {

@@ -37,8 +37,6 @@ constexpr const char* kDisplayTextDefaults[kDisplayTextCount - 1] = {
     "-CALLED-", "-TAKARD-", "-TXSAVE-", "- SCAN -", "-S SCAN-", "- SKIP -", "- STOP -",
     "-DW ON -", "-DW OFF-", "-FDW ON-", "-TA ON -", "-TA OFF-", "-TS ON -", "-TS OFF-"};
 
-constexpr std::uint8_t kMinuteValues[] = {3, 5, 10, 15, 30, 45, 60};
-
 // Zone z's bit in a 32-zone bitmap: two little-endian 16-bit words, most
 // significant bit first.
 std::size_t ZoneBitmapByte(int z) { return std::size_t(2 * (z / 16) + 1 - (z / 8) % 2); }
@@ -62,12 +60,6 @@ std::uint8_t MapLevel(std::uint8_t v, bool osm) {
     case 5: case 7: case 9: case 11: return std::uint8_t(v - 1);
     default: return v;
   }
-}
-
-std::uint8_t MinutesOrDefault(std::uint8_t v) {
-  for (std::uint8_t m : kMinuteValues)
-    if (v == m) return v;
-  return 3;
 }
 
 // The first byte of a level pair: the RSSI base of image byte 11 plus the level
@@ -447,9 +439,9 @@ void CChannelStore::UnpackZoneRecord(int z, const std::uint8_t* image, bool ltr)
   zonePassPortRssiFlags[z] = r[34];
   zoneRegisteredRssi[z] = MapLevel(r[39], false);
   zoneOsmRssi[z] = MapLevel(r[41], true);
-  zoneRssiDuration[z] = MinutesOrDefault(r[42]);
+  zoneRssiDuration[z] = r[42];  // the fields read a byte that holds no time as 3 minutes
   zoneLookbackRssi[z] = MapLevel(r[47], false);
-  zoneLookbackTime[z] = r[48] == 255 ? 3 : r[48];
+  zoneLookbackTime[z] = r[48];
 }
 
 // ---------------------------------------------------------------------------

@@ -67,7 +67,9 @@ void OfferGroupRecord(CChannelStore& store, int i) {
   g->flags = flags & std::uint8_t(~kGroupInUse);
   const int z = store.ZoneOfGroup(i);
   if (z < 0) return;
-  InitGroupRecord(store, i, z);
+  // A fresh start's LTR zone has its groups from the format's defaults, which
+  // set Busy Lock Out as a PassPort zone's new group has it.
+  InitGroupRecord(store, i, z, IsLtrFormat(store.zoneFormat[z]) ? kSystemLtr : kSystemPassPort);
 }
 
 bool GroupCountFits(const CChannelStore& store, int z, long requested) {

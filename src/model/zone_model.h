@@ -34,8 +34,9 @@ inline constexpr int kPassPortGroupLimit = 16;
 void InitGroupRecord(CChannelStore& store, int i, int z, std::uint32_t busyFormat = 4);
 
 // Group record i as a fresh start offers it in the zone it lies in, out of use:
-// the reset value, then InitGroupRecord as the zone overview gives a zone a new
-// group (a PassPort zone's record gets 0x13FF). A record in no zone keeps the
+// the reset value, then InitGroupRecord as a new group of its zone's format
+// has it (0x13FF in a PassPort zone, as the zone overview gives it, and in an
+// LTR zone, as the format's defaults give it). A record in no zone keeps the
 // reset value. The scan flags stay as they were.
 void OfferGroupRecord(CChannelStore& store, int i);
 

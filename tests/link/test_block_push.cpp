@@ -161,8 +161,8 @@ class BlockPushRead : public BlockPushTest {
   int Read() { return ReadFromRadio(port, ui, settings, *model); }
 
   // The model holds the radio's blocks in image order and, beyond them, what a
-  // fresh start of the band holds there. The tail's tuning part holds the
-  // model's tables, or the radio's last block after a memory editor's read.
+  // fresh start of the band holds there. The tail's first block is the
+  // radio's last, and the model holds the tables the tail holds.
   void ExpectRadioRead() const {
     const auto defaults = radiosim::DefaultRadioMemory();
     for (int b = 0; b < int(kImageSize / kBlockSize); ++b) {
@@ -170,15 +170,16 @@ class BlockPushRead : public BlockPushTest {
       ASSERT_EQ(BlockOf(model->image.data(), b), BlockOf(from.data(), b)) << "block " << b;
     }
     std::vector<std::uint8_t> tail(kTailSize, 0xA5);
-    if (settings.romEditorTransfer) std::copy_n(memory.begin() + (kCount - 1) * kBlockSize, kBlockSize, tail.begin());
-    else model->store.tuning.Pack(tail.data());
+    std::copy_n(memory.begin() + (kCount - 1) * kBlockSize, kBlockSize, tail.begin());
+    EXPECT_TRUE(std::ranges::equal(model->tail, tail));
+    model->store.tuning.Pack(tail.data());
     EXPECT_TRUE(std::ranges::equal(model->tail, tail));
     EXPECT_EQ(model->global.lastChannelBlock, 40);
     EXPECT_EQ(g_bModified, 0u);
   }
 };
 
-TEST_F(BlockPushRead, EveryPushedBlockIsTakenAndTheTailKeepsTheModelsTables) {
+TEST_F(BlockPushRead, EveryPushedBlockIsTakenAndTheTailKeepsTheRadiosLastBlock) {
   ASSERT_EQ(Read(), kTransferDone);
   ExpectRadioRead();
   EXPECT_EQ(sim->Pushed(), Range(0, kCount - 1));

@@ -143,6 +143,7 @@ TEST(ReadSkipRule, BlocksAskedForByAWordModeRead) {
   std::vector<std::uint8_t> image(kImageSize, 0);
   image[252] = 120;
   image[253] = 12;
+  image[img::kHardware] = 0x61;  // UHF
   TransferSettings s;
   auto asked = [&](int b) { return ReadRequestsBlock(s, image.data(), b); };
   EXPECT_TRUE(asked(12));
@@ -163,6 +164,10 @@ TEST(ReadSkipRule, BlocksAskedForByAWordModeRead) {
   EXPECT_TRUE(asked(107));
   EXPECT_TRUE(asked(131));
   EXPECT_FALSE(asked(132));
+  image[img::kHardware] = 0x01;  // VHF: the frequency table's blocks too, which the send writes
+  EXPECT_TRUE(asked(132));
+  EXPECT_TRUE(asked(175));
+  EXPECT_FALSE(asked(176));
 
   // Every block is asked for by the other memory maps, in "-m" mode and for the editor.
   image.assign(kImageSize, 0);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/channel_store.h"
+#include "model/trunk_fields.h"
 #include "test_support.h"
 
 namespace {
@@ -159,9 +160,12 @@ TEST(ChannelStoreTest, ZoneRecordTransforms) {
     EXPECT_EQ(s.zoneLookbackRssi[z], levels[z][1]) << "zone " << z;
     EXPECT_EQ(s.zoneOsmRssi[z], levels[z][3]) << "zone " << z;
   }
+  // The minutes keep their bytes, which read as the minutes they mean.
   for (int z = 0; z < 3; ++z) {
-    EXPECT_EQ(s.zoneRssiDuration[z], minutes[z][1]);
-    EXPECT_EQ(s.zoneLookbackTime[z], minutes[z][3]);
+    EXPECT_EQ(s.zoneRssiDuration[z], minutes[z][0]);
+    EXPECT_EQ(tf::kRssiDuration.Get(*m, z), minutes[z][1]);
+    EXPECT_EQ(s.zoneLookbackTime[z], minutes[z][2]);
+    EXPECT_EQ(tf::kLookbackTime.Get(*m, z), minutes[z][3]);
   }
 
   // Level pairs: base byte 11 plus the code as sign and magnitude, within a byte;

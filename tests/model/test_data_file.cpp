@@ -11,6 +11,7 @@
 #include "model/channel_model.h"
 #include "model/default_image.h"
 #include "model/group_model.h"
+#include "model/trunk_ltr.h"
 #include "model/zone_model.h"
 #include "test_support.h"
 
@@ -213,14 +214,15 @@ TEST_F(DataFileTest, OpeningAFileLeavesNothingOfTheDataBeforeBehind) {
     for (const int systemType : {0x40, 0x00}) {
       // The band's defaults saved with the system type: the groups past the zones
       // in its layout, and zone 0 of the type's own format with 16 groups as its
-      // page gives them, those past the first group block out of use.
+      // own page gives them (the LTR system page an LTR zone's), those past the
+      // first group block out of use.
       TestModel saver;
       WriteAll(dir / "next.X417", DefaultFile(uhf));
       ASSERT_EQ(1, saver->LoadDataFile((dir / "next.X417").string(), dir.string()));
       saver->global.systemType = saver->image[img::kSystemType] =
           std::uint8_t((saver->image[img::kSystemType] & ~0x40) | systemType);
       saver->store.SetSystemDefaults(0, systemType ? kSystemLtr : kSystemPassPort);
-      ASSERT_FALSE(ApplyGroupCount(*saver, 0, 16).refused);  // as the zone overview gives them
+      ASSERT_FALSE(ApplyGroupCount(*saver, 0, 16, systemType ? kLtrGroupCountRules : GroupCountRules{}).refused);
       if (systemType) saver->store.zoneHomeRepeater[0] = 1, saver->store.zoneRepeaters[0][0] = 0;
       ASSERT_TRUE(saver->SaveDataFile((dir / "next.X417").string()));
       const auto next = ReadAll(dir / "next.X417");

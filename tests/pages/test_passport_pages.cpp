@@ -239,8 +239,8 @@ TEST_F(PassPortTest, TheZoneSheetPrintsThePagesTexts) {
   S().zoneFlags2[kZone] = 0x05;
   S().zonePassPortFlags[kZone] = 0xA2;
   S().zonePassPortRssiFlags[kZone] = 0x5A;
-  S().zoneRssiDuration[kZone] = 0;
-  S().zoneLookbackTime[kZone] = 45;
+  S().zoneRssiDuration[kZone] = 45;
+  S().zoneLookbackTime[kZone] = 0;
   S().zoneRegisteredRssi[kZone] = 15;
   S().zoneOsmRssi[kZone] = 146;
   S().zoneRxIdStop[kZone] = 30;
@@ -266,8 +266,8 @@ TEST_F(PassPortTest, TheZoneSheetPrintsThePagesTexts) {
                           "( |$)", std::regex::multiline);
     EXPECT_TRUE(std::regex_search(sheet, line)) << label << ": " << printed;
   }
-  EXPECT_EQ(PrintText(bindings, kDuration, kZone), "60min");
-  EXPECT_EQ(Shown(kDuration), " 3min");
+  EXPECT_EQ(PrintText(bindings, kLookbackTime, kZone), "60min");
+  EXPECT_EQ(Shown(kLookbackTime), " 3min");
 }
 
 TEST_F(PassPortTest, GreyingByCountAndUseThePrimaryAndTheEnableList) {

@@ -3,9 +3,11 @@
 // Recover, the memory editor's load, OK in a 5-Tone dialog), a file saved from
 // it loads back as saved: save A, open A, save B gives B equal to A byte for
 // byte, and every page and dialog a dealer reaches shows after the open what it
-// showed before the save. A send of A then writes A's bytes into the radio.
-// After a read, every cell that depends only on blocks the radio sent shows
-// what opening the radio's own data as a file shows.
+// showed before the save. After a read, every cell that depends only on blocks
+// the radio sent shows what opening the radio's own data as a file shows.
+//
+// And a radio read and sent back keeps every byte the dealer did not edit: its
+// alignment, its serial number and the bytes no record holds included.
 #include "test_main_dlg_support.h"
 
 #include <QPushButton>
@@ -28,9 +30,12 @@
 #include "radio/sim_block_push.h"
 #include "radio/sim_transfer.h"
 #include "radio/simulated_radio.h"
+#include "res/page_conv_groups.h"
 #include "res/page_five_tone.h"
+#include "res/page_zone_overview.h"
 #include "shell/file_commands.h"
 #include "ui/cells/buttons.h"
+#include "ui/table_control_test_support.h"
 
 namespace main_dlg_test {
 namespace {
@@ -42,6 +47,17 @@ const TransferSettings kWordMap{.comIndex = kCom};
 const TransferSettings kBlockPushMap{.comIndex = kCom, .blockCount = 58, .flashStart = 0x1DC00, .memMap1 = 60,
                                      .memMap4 = 6, .memMap5 = 2, .memMap6 = 11, .memMap7 = 56, .memMap8 = 63,
                                      .blockPushMode = true};
+// The same with EEPROM end 63: image block 56 (groups 248 and 249) never comes.
+const TransferSettings kSmallBlockPushMap = [] {
+  TransferSettings map = kBlockPushMap;
+  map.eepromSizeCode = 0, map.blockCount = 57;
+  return map;
+}();
+// A map with a mode or the memory editor's transfer.
+TransferSettings With(TransferSettings map, bool TransferSettings::*flag) {
+  map.*flag = true;
+  return map;
+}
 
 Bytes DefaultFile(bool uhf) {
   Bytes file;
@@ -72,7 +88,8 @@ class CSimulatedRadioLink : public IRadioLinkCommands {
     m_radio = std::make_unique<radiosim::SimulatedRadio>(radiosim::SimulatedRadio::Options{
         .mode = settings.blockPushMode ? radiosim::Mode::kBlockPush : radiosim::Mode::kWordMode});
     if (settings.blockPushMode)
-      m_push = std::make_unique<radiosim::BlockPushRadio>(*m_radio, radiosim::BlockPushOptions{settings.blockCount});
+      m_push = std::make_unique<radiosim::BlockPushRadio>(
+          *m_radio, radiosim::BlockPushOptions{settings.blockCount, settings.eepromSizeCode});
     m_radio->LinkAsCom(folder, kCom);
     m_radio->SetImage(Memory(file));
     m_port.SetDeviceFolder(folder);
@@ -104,32 +121,27 @@ class CSimulatedRadioLink : public IRadioLinkCommands {
   void Alignment(CWnd*) override {}
   void OpenRomEditor(CWnd*) override {}
 
-  // The main dialog's send of `data` (a VHF radio takes its frequency table)
-  // to a radio of type 11 holding its adjustment data and identity and nothing
-  // in its blocks writes its bytes into every block it writes past the word
-  // area (whose words the send corrects and marks).
-  void ExpectTheSendWrites(const Bytes& data) {
-    std::ofstream table(kDfaFileName);
-    for (int k = 0; k < kDfaEntryCount; ++k)
-      table << std::hex << GetBE32(&data[img::kDfaTable + 4 * std::size_t(k)]) << "\n";
-    table.close();
-    Bytes memory = Memory(data), wanted = memory;
-    std::fill(memory.begin() + 2 * kBlockSize, memory.begin() + img::kAdjustmentBlock, 0xFF);
-    memory[img::kProductionType] = 11;
-    radiosim::SetAdjustmentChecksum(memory);
+  Bytes Radio() const { return m_radio->Image(); }
+  void SetRadio(const Bytes& memory) {
     m_radio->SetImage(memory);
     m_radio->ClearLog();
-    g_pMainDlg->SendMessage(WM_COMMAND, ID_RADIO_SEND, 0);
-    memory = m_radio->Image();
-    ImageBlocks written;
-    for (int b : BlocksIn(m_push ? kPushSendCommand : CMD_WRITE_BLOCK)) written.set(std::size_t(b));
-    EXPECT_TRUE(written.any());
-    for (std::size_t b = 0; b < written.size(); ++b) {
-      if (b < kWireBlockOffset || !written[b])
-        std::copy_n(wanted.begin() + b * kBlockSize, kBlockSize, memory.begin() + b * kBlockSize);
-    }
-    EXPECT_TRUE(memory == wanted) << "the radio holds (sent / held):\n" << BytesThatDiffer(wanted, memory);
   }
+  // The radio bytes the last send wrote: its blocks and, in word mode, its words.
+  std::vector<bool> Written() const {
+    std::vector<bool> written(kImageSize);
+    auto mark = [&](std::size_t from, std::size_t n) { std::fill_n(written.begin() + long(from), n, true); };
+    for (int b : BlocksIn(m_push ? m_settings.modeM ? kPushSendCommandModeM : kPushSendCommand : CMD_WRITE_BLOCK))
+      mark(std::size_t(b) * kBlockSize, kBlockSize);
+    for (const auto& f : m_radio->Frames())
+      if (f.command == CMD_WRITE_WORD && !f.data.empty()) mark(2 * std::size_t(f.data[0]), 2);
+    return written;
+  }
+  // The file byte that radio byte i holds: a block-push radio's last block is the tail's first.
+  std::size_t FileByte(std::size_t i) const {
+    const std::size_t last = std::size_t(m_settings.blockCount - 1) * kBlockSize;
+    return m_push && i >= last && i < last + kBlockSize ? img::kAdjustmentBlock + i - last : i;
+  }
+  const TransferSettings& Map() const { return m_settings; }
 
   const Bytes file;      // what the radio holds, as a file
   ImageBlocks received;  // the blocks of the file a read brought
@@ -168,19 +180,19 @@ class CWatchedMainDlg : public CMainDlg {
   std::optional<SubPageRequest> asked;
 };
 
-class RoundTripTest;
+class RoundTrip;
 
 // One way the data arrive, and the file label the main window shows then.
 struct Arrival {
   const char* name;
   const char* label;
-  std::function<void(RoundTripTest&)> arrive;
+  std::function<void(RoundTrip&)> arrive;
 };
 
 // Test names and failures name the way.
 void PrintTo(const Arrival& arrival, std::ostream* out) { *out << arrival.name; }
 
-class RoundTripTest : public MainDlgTest, public ::testing::WithParamInterface<Arrival> {
+class RoundTrip : public MainDlgTest {
  public:
   // What the ways of arrival drive.
   using MainDlgTest::ChooseModel;
@@ -379,6 +391,8 @@ class RoundTripTest : public MainDlgTest, public ::testing::WithParamInterface<A
   std::vector<Place> places;  // found by the first walk
 };
 
+class RoundTripTest : public RoundTrip, public ::testing::WithParamInterface<Arrival> {};
+
 TEST_P(RoundTripTest, ASavedFileLoadsBackAsSavedAndShowsAsBefore) {
   GetParam().arrive(*this);
   ui_test::Pump();
@@ -403,20 +417,31 @@ TEST_P(RoundTripTest, ASavedFileLoadsBackAsSavedAndShowsAsBefore) {
   EXPECT_TRUE(a == b) << BytesThatDiffer(a, b);
   EXPECT_TRUE(before == after) << page_test::ShownDifferences(before, after);
 
-  if (!link) UseSimulatedRadio(a);
-  link->ExpectTheSendWrites(a);
-  if (link->received.any()) ExpectTheReadShowsTheRadio(before);
+  if (link && link->received.any()) ExpectTheReadShowsTheRadio(before);
 }
 
 // A radio's data as a file, unlike a fresh start's wherever a read brings
 // them: zones 1 to 5 in the formats given with three groups each in use (a
 // conventional zone's on their channels, as its page leaves them), the LTR
-// zones' repeaters, channels 1 to 55 at frequencies of its own, and its own
-// tuning base.
+// zones' repeaters, channels 1 to 55 at frequencies of its own; its own
+// alignment (tuning tables, the adjustment words with their checksum and the
+// rest of its adjustment data), serial number, and bytes of its own where no
+// record keeps any.
 constexpr int C = kSystemConventional, L = kSystemLtr, P = kSystemPassPort;
 Bytes RadioFile(bool uhf, bool ltrCaptions, std::array<int, 5> formats) {
   auto m = std::make_unique<CEditModel>();
   m->UseBuiltInDefaults(uhf);
+  auto own = [](std::uint8_t* bytes, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) bytes[i] = std::uint8_t(i * 7 + 0x35);
+  };
+  // The adjustment words 3..14 (but for two option bytes) and the tables in the
+  // first 128 bytes of the tail, a block-push radio's last block.
+  own(m->image.data(), 6, 9), own(m->image.data(), 10, 11), own(m->image.data(), 12, 30);
+  m->store.UnpackTuning(m->image.data(), m->tail.data(), 0);
+  CTuningData& tables = m->store.tuning;
+  tables.base = 0x11;
+  for (int k = 0; k < 7; ++k)
+    for (std::uint8_t& row : tables.rows[k]) row = std::uint8_t(row + 3);
   gf::kLtrCaptions.Set(*m, 0, ltrCaptions ? 1 : 0);
   m->image[img::kSystemType] = std::uint8_t(m->global.systemType);
   for (int z = 0; z < 5; ++z) {
@@ -433,9 +458,20 @@ Bytes RadioFile(bool uhf, bool ltrCaptions, std::array<int, 5> formats) {
     c.programmed |= 1;
   }
   EXPECT_TRUE(m->PackImage(m->image.data()));
+  m->store.PackTuning(m->image.data(), m->tail.data());
   Bytes file(m->image.begin(), m->image.begin() + kFileImagePart);
   file.insert(file.end(), m->tail.begin(), m->tail.end());
-  file[img::kAdjustmentBlock + 2] = 0x11;
+  // Where no record keeps anything: past the frequency table, in the 5-Tone
+  // block, the spare bytes of the channel blocks (block 100's are kept by the
+  // store), the rest of the adjustment data.
+  std::uint8_t* f = file.data();
+  own(f, 22276, 23680), own(f, 24020, 24072), own(f, 24188, 24444), own(f, 24508, kFileImagePart);
+  for (std::size_t b = 57; b < 107; ++b)
+    if (b != 100) own(f, b * kBlockSize + 125, (b + 1) * kBlockSize);
+  own(f, img::kAdjustmentBlock + 263, img::kAdjustmentBlock + 380);
+  const std::uint8_t serial[4] = {0x0C, 0x01, 0x23, 0x45};
+  std::copy(std::begin(serial), std::end(serial), file.begin() + img::kAdjustmentBlock + 380);
+  radiosim::SetAdjustmentChecksum(file);
   return file;
 }
 
@@ -448,27 +484,27 @@ Bytes RadioWithoutHardwareWord() {
 }
 
 const Arrival kArrivals[] = {
-    {"StartOnTheDefaultFile", "File:DEFAULTUP.X417", [](RoundTripTest& t) {
+    {"StartOnTheDefaultFile", "File:DEFAULTUP.X417", [](RoundTrip& t) {
        t.WriteDefaultFiles();
        t.Start();
      }},
-    {"StartWithNoDataFolder", "", [](RoundTripTest& t) {
+    {"StartWithNoDataFolder", "", [](RoundTrip& t) {
        fs::remove_all(t.dir / "Data");
        t.Start();
      }},
-    {"StartOnAFileThatCannotBeRead", "", [](RoundTripTest& t) {
+    {"StartOnAFileThatCannotBeRead", "", [](RoundTrip& t) {
        t.WriteDefaultFiles();
        Bytes cut = DefaultFile(false);
        cut.resize(100);
        WriteBytes(t.dir / "cut.X417", cut);
        t.Start({"cut.X417"});
      }},
-    {"ModelChoiceUhf", "File:DEFAULTUP.X417", [](RoundTripTest& t) {
+    {"ModelChoiceUhf", "File:DEFAULTUP.X417", [](RoundTrip& t) {
        t.WriteDefaultFiles();
        t.Start({"Data/DEFAULTVP.X417"});
        t.ChooseModel();
      }},
-    {"ModelChoiceUhfWithoutItsFile", "File:DEFAULTVP.X417", [](RoundTripTest& t) {
+    {"ModelChoiceUhfWithoutItsFile", "File:DEFAULTVP.X417", [](RoundTrip& t) {
        t.WriteDefaultFiles();
        t.Start({"Data/DEFAULTVP.X417"});
        fs::remove(t.dir / "Data/DEFAULTUP.X417");
@@ -476,49 +512,49 @@ const Arrival kArrivals[] = {
      }},
     // The MODEL choice keeps the system type of the data before it, PassPort
     // as well as LTR, with the band's default file, without it and without Data/.
-    {"ModelChoiceFromPassPortData", "File:DEFAULTUP.X417", [](RoundTripTest& t) {
+    {"ModelChoiceFromPassPortData", "File:DEFAULTUP.X417", [](RoundTrip& t) {
        t.WriteDefaultFiles();
        t.StartOnDealersFile(0x00);
        t.ChooseModel();
      }},
-    {"ModelChoiceFromPassPortDataWithoutItsFile", "File:dealer.X417", [](RoundTripTest& t) {
+    {"ModelChoiceFromPassPortDataWithoutItsFile", "File:dealer.X417", [](RoundTrip& t) {
        t.WriteDefaultFiles();
        fs::remove(t.dir / "Data/DEFAULTUP.X417");
        t.StartOnDealersFile(0x00);
        t.ChooseModel();
      }},
-    {"ModelChoiceFromPassPortDataWithNoDataFolder", "File:dealer.X417", [](RoundTripTest& t) {
+    {"ModelChoiceFromPassPortDataWithNoDataFolder", "File:dealer.X417", [](RoundTrip& t) {
        fs::remove_all(t.dir / "Data");
        t.StartOnDealersFile(0x00);
        t.ChooseModel();
      }},
-    {"ModelChoiceFromLtrDataWithNoDataFolder", "File:dealer.X417", [](RoundTripTest& t) {
+    {"ModelChoiceFromLtrDataWithNoDataFolder", "File:dealer.X417", [](RoundTrip& t) {
        fs::remove_all(t.dir / "Data");
        t.StartOnDealersFile(0x40);
        t.ChooseModel();
      }},
-    {"ModelChoiceVhf", "File:DEFAULTVP.X417", [](RoundTripTest& t) {
+    {"ModelChoiceVhf", "File:DEFAULTVP.X417", [](RoundTrip& t) {
        t.WriteDefaultFiles();
        t.Start();
        t.ChooseVhfModel();
      }},
-    {"ModelChoiceVhfWithoutItsFile", "File:DEFAULTUP.X417", [](RoundTripTest& t) {
+    {"ModelChoiceVhfWithoutItsFile", "File:DEFAULTUP.X417", [](RoundTrip& t) {
        t.WriteDefaultFiles();
        t.Start();
        fs::remove(t.dir / "Data/DEFAULTVP.X417");
        t.ChooseVhfModel();
      }},
-    {"OpenTheUhfDefaultFile", "File:DEFAULTUP.X417", [](RoundTripTest& t) {
+    {"OpenTheUhfDefaultFile", "File:DEFAULTUP.X417", [](RoundTrip& t) {
        t.WriteDefaultFiles();
        t.Start({"Data/DEFAULTVP.X417"});
        t.OpenFile(t.dir / "Data/DEFAULTUP.X417");
      }},
-    {"OpenTheVhfDefaultFile", "File:DEFAULTVP.X417", [](RoundTripTest& t) {
+    {"OpenTheVhfDefaultFile", "File:DEFAULTVP.X417", [](RoundTrip& t) {
        t.WriteDefaultFiles();
        t.Start();
        t.OpenFile(t.dir / "Data/DEFAULTVP.X417");
      }},
-    {"OpenAProductionType10File", "File:type10.X417", [](RoundTripTest& t) {
+    {"OpenAProductionType10File", "File:type10.X417", [](RoundTrip& t) {
        t.WriteDefaultFiles();
        Bytes file = DefaultFile(true);
        file[img::kProductionType] = 10;
@@ -527,7 +563,7 @@ const Arrival kArrivals[] = {
        t.OpenFile(t.dir / "Data/type10.X417");
      }},
     // A damaged channel 107: programmed, its receive divider 0, its tune word 0x2E00.
-    {"OpenAFileWithADamagedChannel", "File:damaged.X417", [](RoundTripTest& t) {
+    {"OpenAFileWithADamagedChannel", "File:damaged.X417", [](RoundTrip& t) {
        t.WriteDefaultFiles();
        Bytes file = DefaultFile(false);
        file[10010] = file[10011] = 0, file[10016] = 0x2E;
@@ -538,22 +574,26 @@ const Arrival kArrivals[] = {
     // Reads: a radio under the LTR captions, whose last channel and group
     // blocks end what is read; the same with its last group block lost (1), so
     // that the header blocks from 2 on stay away too; a block-push radio under
-    // the PassPort captions, whose blocks past its count never come.
+    // the PassPort captions, whose blocks past its count never come; the
+    // memory editor's read, whose tail keeps the radio's tables.
     {"WordReadOfTheBlocksInUse", "",
-     [](RoundTripTest& t) { t.Read(RadioFile(true, true, {L, P, C, L, P}), kWordMap); }},
-    {"WordReadWithoutTheHeaderBlocks", "", [](RoundTripTest& t) {
+     [](RoundTrip& t) { t.Read(RadioFile(true, true, {L, P, C, L, P}), kWordMap); }},
+    {"WordReadWithoutTheHeaderBlocks", "", [](RoundTrip& t) {
        Bytes radio = RadioFile(true, true, {L, P, C, L, P});
        radio[253] = 1;
        t.Read(radio, kWordMap);
      }},
-    {"BlockPushRead", "", [](RoundTripTest& t) { t.Read(RadioFile(false, false, {P, C, P, C, P}), kBlockPushMap); }},
-    {"AdjustmentRecover", "File:DEFAULTUP.X417", [](RoundTripTest& t) {
+    {"BlockPushRead", "", [](RoundTrip& t) { t.Read(RadioFile(false, false, {P, C, P, C, P}), kBlockPushMap); }},
+    {"MemoryEditorRead", "", [](RoundTrip& t) {
+       t.Read(RadioFile(true, false, {C, P, C, P, C}), With(kWordMap, &TransferSettings::romEditorTransfer));
+     }},
+    {"AdjustmentRecover", "File:DEFAULTUP.X417", [](RoundTrip& t) {
        t.WriteDefaultFiles();
        t.Start({"Data/DEFAULTVP.X417"});
        t.UseSimulatedRadio(RadioWithoutHardwareWord());
        t.Command(ID_RADIO_RECOVER);
      }},
-    {"MemoryEditorLoad", "File:DEFAULTVP.X417", [](RoundTripTest& t) {
+    {"MemoryEditorLoad", "File:DEFAULTVP.X417", [](RoundTrip& t) {
        t.WriteDefaultFiles();
        std::ofstream(t.dir / "KM907.CFG") << std::string(10, '\0');
        t.Start();
@@ -567,12 +607,12 @@ const Arrival kArrivals[] = {
      }},
     // The 5-Tone dialogs pack their records into the image on OK; from the
     // built-in defaults, whose 5-Tone block no file brought.
-    {"OkInTheCommonSystemDialog", "", [](RoundTripTest& t) {
+    {"OkInTheCommonSystemDialog", "", [](RoundTrip& t) {
        fs::remove_all(t.dir / "Data");
        t.Start();
        t.OkInFiveToneDialog(IDC_FT_COMMON_SYSTEM);
      }},
-    {"OkInTheEncodeDecodeDialog", "", [](RoundTripTest& t) {
+    {"OkInTheEncodeDecodeDialog", "", [](RoundTrip& t) {
        fs::remove_all(t.dir / "Data");
        t.Start();
        t.OkInFiveToneDialog(IDC_FT_ENCODE_DECODE);
@@ -581,6 +621,149 @@ const Arrival kArrivals[] = {
 
 INSTANTIATE_TEST_SUITE_P(EveryWayDataArrive, RoundTripTest, ::testing::ValuesIn(kArrivals),
                          [](const ::testing::TestParamInfo<Arrival>& info) { return std::string(info.param.name); });
+
+// ---- a radio read and sent back ----------------------------------------------------------------
+
+// Bits a send writes whatever the data: (byte, bits).
+using SendWrites = std::vector<std::pair<std::size_t, std::uint8_t>>;
+// The word send's corrected words (on a radio of production type 11) and its marker word.
+const SendWrites kWordSendWrites = {
+    {42, 0x08},                                                // word 21
+    {182, 0x80},  {185, 0x07},  {186, 0xC7},                   // words 91, 92, 93
+    {202, 0xF0},  {203, 0xFF},  {205, 0xA2},                   // words 101, 102
+    {208, 0x06},  {209, 0x18},  {213, 0x0F},                   // words 104, 106
+    {224, 0xFF},  {225, 0xFF},  {227, 0xFF},  {228, 0xFF},     // words 112, 113, 114
+    {229, 0xFF},  {230, 0xFF},  {231, 0xFF},                   // words 114, 115
+    {232, 0x0F},  {233, 0x1F},                                 // word 116
+    {240, 0xFF},  {241, 0x07},  {243, 0xFF},                   // words 120, 121: the ESN
+    {246, 0xDF},  {251, 0xC0},                                 // words 123, 125
+    {254, 0xFF},  {255, 0xFF},                                 // word 127: the marker, "send complete"
+};
+// The block-push send's checksum; and the last channel block, which every
+// save works out from the channels: such a radio keeps no channel block, so
+// after a read its channels are a fresh start's.
+const SendWrites kBlockPushSendWrites = {{2, 0xFF}, {3, 0xFF}, {252, 0xFF}};
+const SendWrites kSerialStamp = {{32892, 0xFF}, {32893, 0xFF}, {32894, 0xFF}, {32895, 0xFF}};  // "-s"
+
+// One way a radio is read and written back: its memory map (and mode), and its data.
+struct RadioTrip {
+  const char* name;
+  TransferSettings map;
+  bool uhf, ltrCaptions;
+  std::array<int, 5> formats;
+};
+void PrintTo(const RadioTrip& trip, std::ostream* out) { *out << trip.name; }
+
+const RadioTrip kTrips[] = {
+    {"WordModeUhf", kWordMap, true, true, {L, P, C, L, P}},
+    {"WordModeVhfStampingTheSerial", With(kWordMap, &TransferSettings::modeS), false, false, {P, C, P, C, P}},
+    {"BlockPush", kBlockPushMap, false, false, {P, C, P, C, P}},
+    {"BlockPushWithBlocksThatNeverCome", kSmallBlockPushMap, true, true, {L, P, C, L, P}},
+    {"MemoryEditorWordMode", With(kWordMap, &TransferSettings::romEditorTransfer), true, false, {C, P, C, P, C}},
+    {"MemoryEditorBlockPush", With(kBlockPushMap, &TransferSettings::romEditorTransfer), true, true, {C, L, C, P, C}},
+};
+
+class RadioTripTest : public RoundTrip, public ::testing::WithParamInterface<RadioTrip> {};
+
+// A radio that holds bytes of its own everywhere is read and sent back with no
+// edit, with a save and an open between, and after one edit on each kind of
+// page: the radio then holds what it held, but for the bits every send writes
+// and, over what the send wrote, where the file saved after the edit differs
+// from the one saved before it. The model and a file saved after the send agree.
+TEST_P(RadioTripTest, ARadioReadAndSentBackKeepsEveryByteNobodyEdited) {
+  const RadioTrip& trip = GetParam();
+  Bytes data = RadioFile(trip.uhf, trip.ltrCaptions, trip.formats);
+  if (!trip.map.blockPushMode) data[img::kProductionType] = 11;  // a word-mode radio's own
+  WriteDefaultFiles();
+  Start();
+  UseSimulatedRadio(data, trip.map);
+  const Bytes radio = link->Memory(data);
+  // The working folder's frequency table, which a VHF radio takes, is the one it holds.
+  std::ofstream table(kDfaFileName);
+  for (int k = 0; k < kDfaEntryCount; ++k) table << std::hex << GetBE32(&data[img::kDfaTable + 4 * std::size_t(k)]) << "\n";
+  table.close();
+  SendWrites fixed = trip.map.blockPushMode ? kBlockPushSendWrites : kWordSendWrites;
+  if (trip.map.modeS) fixed.insert(fixed.end(), kSerialStamp.begin(), kSerialStamp.end());
+
+  using Edit = std::function<void(CDialog&)>;
+  const std::pair<const char*, Edit> edits[] = {
+      {"none", nullptr},
+      {"a save and an open", nullptr},
+      {"Global 1", [&](CDialog& page) {
+         CWnd* list = page.GetDlgItem(IDC_G1_CONTRAST);
+         list->SendMessage(CB_SETCURSEL, WPARAM((list->SendMessage(CB_GETCURSEL) + 1) % list->SendMessage(CB_GETCOUNT)));
+         page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_G1_CONTRAST, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list->GetSafeHwnd()));
+       }},
+      {"zone overview", [&](CDialog& page) {
+         page.GotoDlgCtrl(page.GetDlgItem(zone_ids::kAlias[0]));
+         ui_test::Key(Qt::Key_A, Qt::ControlModifier);
+         ui_test::Type("DEALER");
+         ui_test::Key(Qt::Key_Tab);
+       }},
+      {"groups", [&](CDialog& page) {
+         page.GotoDlgCtrl(page.GetDlgItem(conv_basic_ids::kRxFreq[1]));
+         ui_test::Key(Qt::Key_A, Qt::ControlModifier);
+         ui_test::Type(trip.uhf ? "451.0125" : "151.0125");
+         ui_test::Key(Qt::Key_Tab);
+       }},
+      {"5-Tone", [&](CDialog& page) {
+         grid_test::ClickCell(*static_cast<CMSFlexGrid*>(page.GetDlgItem(IDC_FT_TONE_GRID)), 4, 5);
+         ui_test::Type("2345");
+         ui_test::Key(Qt::Key_Return);
+       }},
+  };
+  const int conventional = int(std::find(trip.formats.begin(), trip.formats.end(), C) - trip.formats.begin());
+  for (std::size_t e = 0; e < std::size(edits); ++e) {
+    SCOPED_TRACE(edits[e].first);
+    link->SetRadio(radio);
+    Command(ID_RADIO_READ);
+    // Every group whose record did not arrive is out of use, and the records
+    // are what a file saved now gives back.
+    for (int g = 0; g < kGroupCount; ++g)
+      EXPECT_TRUE(link->received[std::size_t(GroupOffset(g) / kBlockSize)] || !TheModel().store.groups[g].InUse()) << g;
+    SaveAs(dir / "before.X417");
+    auto saved = std::make_unique<CEditModel>();
+    ASSERT_EQ(saved->LoadDataFile((dir / "before.X417").string(), dir.string()), 1);
+    ASSERT_TRUE(saved->PackImage(saved->image.data()));  // as the save packed the model's
+    EXPECT_TRUE(std::ranges::equal(saved->store.groups, TheModel().store.groups));
+    EXPECT_TRUE(std::ranges::equal(saved->store.channels, TheModel().store.channels));
+    if (e == 0) Command(ID_RADIO_READ);  // nothing between the read and the send
+    if (e == 1) OpenFile(dir / "before.X417");
+    if (const Edit& edit = edits[e].second) {
+      const UINT page = e == 2 ? ID_PAGE_GLOBAL1 : e == 5 ? ID_PAGE_FIVE_TONE : ID_PAGE_ZONE;
+      Command(page);
+      if (e == 4) dlg->ShowZoneSubPage(IDD_CONV_GROUP_BASIC, conventional, true);
+      ui_test::Pump();
+      edit(*dlg->GetCurrentPage());
+      ui_test::Pump();
+      EXPECT_EQ(g_bModified, 1u);
+    }
+    SaveAs(dir / "after.X417");
+    const Bytes before = ReadBytes(dir / "before.X417"), after = ReadBytes(dir / "after.X417");
+    EXPECT_EQ(before != after, e > 1);
+    Command(ID_RADIO_SEND);
+    const Bytes now = link->Radio();
+    const std::vector<bool> written = link->Written();
+    Bytes wanted = radio;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+      const std::size_t f = link->FileByte(i);
+      if (written[i] && f < after.size() && after[f] != before[f]) wanted[i] = after[f];
+    }
+    for (const auto& [byte, bits] : fixed) wanted[byte] = std::uint8_t((wanted[byte] & ~bits) | (now[byte] & bits));
+    EXPECT_TRUE(now == wanted) << "the radio holds (wanted / held):\n" << BytesThatDiffer(wanted, now);
+
+    // After the send the model and a file saved from it agree.
+    SaveAs(dir / "sent.X417");
+    OpenFile(dir / "sent.X417");
+    SaveAs(dir / "again.X417");
+    const Bytes sent = ReadBytes(dir / "sent.X417"), again = ReadBytes(dir / "again.X417");
+    EXPECT_TRUE(sent == again) << BytesThatDiffer(sent, again);
+  }
+  EXPECT_TRUE(prompts.MessageTexts().empty()) << ::testing::PrintToString(prompts.MessageTexts());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayARadioIsRead, RadioTripTest, ::testing::ValuesIn(kTrips),
+                         [](const ::testing::TestParamInfo<RadioTrip>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace main_dlg_test
