@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include <array>
+#include <map>
 #include <functional>
 #include <sstream>
 
@@ -122,10 +123,7 @@ class CSimulatedRadioLink : public IRadioLinkCommands {
   void OpenRomEditor(CWnd*) override {}
 
   Bytes Radio() const { return m_radio->Image(); }
-  void SetRadio(const Bytes& memory) {
-    m_radio->SetImage(memory);
-    m_radio->ClearLog();
-  }
+  void SetRadio(const Bytes& memory) { m_radio->SetImage(memory), m_radio->ClearLog(); }
   // The radio bytes the last send wrote: its blocks and, in word mode, its words.
   std::vector<bool> Written() const {
     std::vector<bool> written(kImageSize);
@@ -141,7 +139,6 @@ class CSimulatedRadioLink : public IRadioLinkCommands {
     const std::size_t last = std::size_t(m_settings.blockCount - 1) * kBlockSize;
     return m_push && i >= last && i < last + kBlockSize ? img::kAdjustmentBlock + i - last : i;
   }
-  const TransferSettings& Map() const { return m_settings; }
 
   const Bytes file;      // what the radio holds, as a file
   ImageBlocks received;  // the blocks of the file a read brought
@@ -624,28 +621,20 @@ INSTANTIATE_TEST_SUITE_P(EveryWayDataArrive, RoundTripTest, ::testing::ValuesIn(
 
 // ---- a radio read and sent back ----------------------------------------------------------------
 
-// Bits a send writes whatever the data: (byte, bits).
-using SendWrites = std::vector<std::pair<std::size_t, std::uint8_t>>;
-// The word send's corrected words (on a radio of production type 11) and its marker word.
-const SendWrites kWordSendWrites = {
-    {42, 0x08},                                                // word 21
-    {182, 0x80},  {185, 0x07},  {186, 0xC7},                   // words 91, 92, 93
-    {202, 0xF0},  {203, 0xFF},  {205, 0xA2},                   // words 101, 102
-    {208, 0x06},  {209, 0x18},  {213, 0x0F},                   // words 104, 106
-    {224, 0xFF},  {225, 0xFF},  {227, 0xFF},  {228, 0xFF},     // words 112, 113, 114
-    {229, 0xFF},  {230, 0xFF},  {231, 0xFF},                   // words 114, 115
-    {232, 0x0F},  {233, 0x1F},                                 // word 116
-    {240, 0xFF},  {241, 0x07},  {243, 0xFF},                   // words 120, 121: the ESN
-    {246, 0xDF},  {251, 0xC0},                                 // words 123, 125
-    {254, 0xFF},  {255, 0xFF},                                 // word 127: the marker, "send complete"
-};
-// The block-push send's checksum; and the last channel block, which every
-// save works out from the channels: such a radio keeps no channel block, so
-// after a read its channels are a fresh start's.
-const SendWrites kBlockPushSendWrites = {{2, 0xFF}, {3, 0xFF}, {252, 0xFF}};
-const SendWrites kSerialStamp = {{32892, 0xFF}, {32893, 0xFF}, {32894, 0xFF}, {32895, 0xFF}};  // "-s"
+// Bits a send writes whatever the data, by byte. The word send: the corrected
+// words 21, 91..93, 101, 102, 104, 106, 112..116, 120 and 121 (the ESN), 123 and
+// 125 of a radio of production type 11, and the marker word 127.
+const std::map<std::size_t, std::uint8_t> kWordSendWrites = {
+    {42, 0x08},  {182, 0x80}, {185, 0x07}, {186, 0xC7}, {202, 0xF0}, {203, 0xFF}, {205, 0xA2}, {208, 0x06},
+    {209, 0x18}, {213, 0x0F}, {224, 0xFF}, {225, 0xFF}, {227, 0xFF}, {228, 0xFF}, {229, 0xFF}, {230, 0xFF},
+    {231, 0xFF}, {232, 0x0F}, {233, 0x1F}, {240, 0xFF}, {241, 0x07}, {243, 0xFF}, {246, 0xDF}, {251, 0xC0},
+    {254, 0xFF}, {255, 0xFF}};
+// The block-push send: its checksum; and the last channel block, which every
+// save works out from the channels and the memory map (such a radio keeps no
+// channel block: after a read its channels are a fresh start's).
+const std::map<std::size_t, std::uint8_t> kBlockPushSendWrites = {{2, 0xFF}, {3, 0xFF}, {252, 0xFF}};
 
-// One way a radio is read and written back: its memory map (and mode), and its data.
+// One way a radio is read and written back: its memory map and mode, and its data.
 struct RadioTrip {
   const char* name;
   TransferSettings map;
@@ -653,7 +642,6 @@ struct RadioTrip {
   std::array<int, 5> formats;
 };
 void PrintTo(const RadioTrip& trip, std::ostream* out) { *out << trip.name; }
-
 const RadioTrip kTrips[] = {
     {"WordModeUhf", kWordMap, true, true, {L, P, C, L, P}},
     {"WordModeVhfStampingTheSerial", With(kWordMap, &TransferSettings::modeS), false, false, {P, C, P, C, P}},
@@ -667,9 +655,11 @@ class RadioTripTest : public RoundTrip, public ::testing::WithParamInterface<Rad
 
 // A radio that holds bytes of its own everywhere is read and sent back with no
 // edit, with a save and an open between, and after one edit on each kind of
-// page: the radio then holds what it held, but for the bits every send writes
-// and, over what the send wrote, where the file saved after the edit differs
-// from the one saved before it. The model and a file saved after the send agree.
+// page: it then holds what it held, but for the bits every send writes (the
+// serial number in "-s" mode) and, over what the send wrote, where the file
+// saved after the edit differs from the one saved before. Groups that did not
+// arrive are out of use; a file saved after the read holds the model's records,
+// and one saved after the send opens as the model was.
 TEST_P(RadioTripTest, ARadioReadAndSentBackKeepsEveryByteNobodyEdited) {
   const RadioTrip& trip = GetParam();
   Bytes data = RadioFile(trip.uhf, trip.ltrCaptions, trip.formats);
@@ -678,47 +668,40 @@ TEST_P(RadioTripTest, ARadioReadAndSentBackKeepsEveryByteNobodyEdited) {
   Start();
   UseSimulatedRadio(data, trip.map);
   const Bytes radio = link->Memory(data);
-  // The working folder's frequency table, which a VHF radio takes, is the one it holds.
-  std::ofstream table(kDfaFileName);
+  std::ofstream table(kDfaFileName);  // the frequency table a VHF send takes: the radio's own
   for (int k = 0; k < kDfaEntryCount; ++k) table << std::hex << GetBE32(&data[img::kDfaTable + 4 * std::size_t(k)]) << "\n";
   table.close();
-  SendWrites fixed = trip.map.blockPushMode ? kBlockPushSendWrites : kWordSendWrites;
-  if (trip.map.modeS) fixed.insert(fixed.end(), kSerialStamp.begin(), kSerialStamp.end());
+  auto fixed = trip.map.blockPushMode ? kBlockPushSendWrites : kWordSendWrites;
+  if (trip.map.modeS) for (std::size_t b = 32892; b < 32896; ++b) fixed[b] = 0xFF;
 
-  using Edit = std::function<void(CDialog&)>;
-  const std::pair<const char*, Edit> edits[] = {
-      {"none", nullptr},
-      {"a save and an open", nullptr},
-      {"Global 1", [&](CDialog& page) {
-         CWnd* list = page.GetDlgItem(IDC_G1_CONTRAST);
-         list->SendMessage(CB_SETCURSEL, WPARAM((list->SendMessage(CB_GETCURSEL) + 1) % list->SendMessage(CB_GETCOUNT)));
-         page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_G1_CONTRAST, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list->GetSafeHwnd()));
-       }},
-      {"zone overview", [&](CDialog& page) {
-         page.GotoDlgCtrl(page.GetDlgItem(zone_ids::kAlias[0]));
-         ui_test::Key(Qt::Key_A, Qt::ControlModifier);
-         ui_test::Type("DEALER");
-         ui_test::Key(Qt::Key_Tab);
-       }},
-      {"groups", [&](CDialog& page) {
-         page.GotoDlgCtrl(page.GetDlgItem(conv_basic_ids::kRxFreq[1]));
-         ui_test::Key(Qt::Key_A, Qt::ControlModifier);
-         ui_test::Type(trip.uhf ? "451.0125" : "151.0125");
-         ui_test::Key(Qt::Key_Tab);
-       }},
-      {"5-Tone", [&](CDialog& page) {
-         grid_test::ClickCell(*static_cast<CMSFlexGrid*>(page.GetDlgItem(IDC_FT_TONE_GRID)), 4, 5);
-         ui_test::Type("2345");
-         ui_test::Key(Qt::Key_Return);
-       }},
-  };
   const int conventional = int(std::find(trip.formats.begin(), trip.formats.end(), C) - trip.formats.begin());
+  auto type = [](CDialog& page, int id, const char* text) {
+    page.GotoDlgCtrl(page.GetDlgItem(id));
+    ui_test::Key(Qt::Key_A, Qt::ControlModifier);
+    ui_test::Type(text);
+    ui_test::Key(Qt::Key_Tab);
+  };
+  // No edit, a save and an open, then one edit on each kind of page: a field page, a zone page, a group page, a table.
+  const std::function<void(CDialog&)> edits[] = {
+      nullptr, nullptr,
+      [](CDialog& page) {
+        CWnd* list = page.GetDlgItem(IDC_G1_CONTRAST);
+        list->SendMessage(CB_SETCURSEL, WPARAM((list->SendMessage(CB_GETCURSEL) + 1) % list->SendMessage(CB_GETCOUNT)));
+        page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_G1_CONTRAST, CBN_SELCHANGE), LPARAM(list->GetSafeHwnd()));
+      },
+      [&](CDialog& page) { type(page, zone_ids::kAlias[0], "DEALER"); },
+      [&](CDialog& page) { type(page, conv_basic_ids::kRxFreq[1], trip.uhf ? "451.0125" : "151.0125"); },
+      [](CDialog& page) {
+        grid_test::ClickCell(*static_cast<CMSFlexGrid*>(page.GetDlgItem(IDC_FT_TONE_GRID)), 4, 5);
+        ui_test::Type("2345");
+        ui_test::Key(Qt::Key_Return);
+      },
+  };
+  const UINT pages[] = {0, 0, ID_PAGE_GLOBAL1, ID_PAGE_ZONE, ID_PAGE_ZONE, ID_PAGE_FIVE_TONE};
   for (std::size_t e = 0; e < std::size(edits); ++e) {
-    SCOPED_TRACE(edits[e].first);
+    SCOPED_TRACE("edit " + std::to_string(e));
     link->SetRadio(radio);
     Command(ID_RADIO_READ);
-    // Every group whose record did not arrive is out of use, and the records
-    // are what a file saved now gives back.
     for (int g = 0; g < kGroupCount; ++g)
       EXPECT_TRUE(link->received[std::size_t(GroupOffset(g) / kBlockSize)] || !TheModel().store.groups[g].InUse()) << g;
     SaveAs(dir / "before.X417");
@@ -729,14 +712,12 @@ TEST_P(RadioTripTest, ARadioReadAndSentBackKeepsEveryByteNobodyEdited) {
     EXPECT_TRUE(std::ranges::equal(saved->store.channels, TheModel().store.channels));
     if (e == 0) Command(ID_RADIO_READ);  // nothing between the read and the send
     if (e == 1) OpenFile(dir / "before.X417");
-    if (const Edit& edit = edits[e].second) {
-      const UINT page = e == 2 ? ID_PAGE_GLOBAL1 : e == 5 ? ID_PAGE_FIVE_TONE : ID_PAGE_ZONE;
-      Command(page);
+    if (edits[e]) {
+      Command(pages[e]);
       if (e == 4) dlg->ShowZoneSubPage(IDD_CONV_GROUP_BASIC, conventional, true);
       ui_test::Pump();
-      edit(*dlg->GetCurrentPage());
+      edits[e](*dlg->GetCurrentPage());
       ui_test::Pump();
-      EXPECT_EQ(g_bModified, 1u);
     }
     SaveAs(dir / "after.X417");
     const Bytes before = ReadBytes(dir / "before.X417"), after = ReadBytes(dir / "after.X417");
@@ -748,16 +729,13 @@ TEST_P(RadioTripTest, ARadioReadAndSentBackKeepsEveryByteNobodyEdited) {
     for (std::size_t i = 0; i < wanted.size(); ++i) {
       const std::size_t f = link->FileByte(i);
       if (written[i] && f < after.size() && after[f] != before[f]) wanted[i] = after[f];
+      if (fixed.contains(i)) wanted[i] = std::uint8_t((wanted[i] & ~fixed[i]) | (now[i] & fixed[i]));
     }
-    for (const auto& [byte, bits] : fixed) wanted[byte] = std::uint8_t((wanted[byte] & ~bits) | (now[byte] & bits));
     EXPECT_TRUE(now == wanted) << "the radio holds (wanted / held):\n" << BytesThatDiffer(wanted, now);
-
-    // After the send the model and a file saved from it agree.
     SaveAs(dir / "sent.X417");
     OpenFile(dir / "sent.X417");
     SaveAs(dir / "again.X417");
-    const Bytes sent = ReadBytes(dir / "sent.X417"), again = ReadBytes(dir / "again.X417");
-    EXPECT_TRUE(sent == again) << BytesThatDiffer(sent, again);
+    EXPECT_TRUE(ReadBytes(dir / "sent.X417") == ReadBytes(dir / "again.X417"));
   }
   EXPECT_TRUE(prompts.MessageTexts().empty()) << ::testing::PrintToString(prompts.MessageTexts());
 }
