@@ -56,9 +56,20 @@ std::string ToneCodeText(std::uint32_t type, std::uint32_t code) {
   return list ? std::string(list->PageText(code)) : "  Off";
 }
 
+namespace {
+std::string CodePrintText(std::uint32_t type, std::uint32_t code) {
+  const ChoiceList* list = ToneCodeList(type);
+  return list && list->Find(code) >= 0 ? std::string(list->PageText(code)) : std::string();
+}
+}  // namespace
+
 std::string ToneCodeText(CEditModel& model, int g, bool rx) {
-  return rx ? ToneCodeText(kRxToneType.Get(model, g), kDecodeCode.Get(model, g))
-            : ToneCodeText(kTxToneType.Get(model, g), kEncodeCode.Get(model, g));
+  const std::uint32_t type = (rx ? kRxToneType : kTxToneType).Get(model, g);
+  if (GroupKeeps(model, g, GroupPart::Codes)) return ToneCodeText(type, (rx ? kDecodeCode : kEncodeCode).Get(model, g));
+  // Bytes 4..5 hold the ID word (byte 4 its high byte): the code the side's
+  // byte gives, and nothing where it gives none.
+  const std::uint32_t id = kTalkGroupId.Get(model, g);
+  return type == 0 ? ToneCodeText(0, 0) : CodePrintText(type, rx ? id & 0xFF : id >> 8);
 }
 
 std::uint32_t NamedChannelSpacing(CEditModel& model, int g) {
@@ -75,13 +86,6 @@ std::string NamedChannelTxText(CEditModel& model, int g) {
   const int ch = GroupChannel(model.store, g);
   return ch < 0 ? std::string() : FrequencyCellText(model.store.channels[ch].txFreq);
 }
-
-namespace {
-std::string CodePrintText(std::uint32_t type, std::uint32_t code) {
-  const ChoiceList* list = ToneCodeList(type);
-  return list && list->Find(code) >= 0 ? std::string(list->PageText(code)) : std::string();
-}
-}  // namespace
 
 std::string RxCodePrintText(CEditModel& model, int g) {
   return CodePrintText(kRxToneType.Get(model, g), kDecodeCode.Get(model, g));

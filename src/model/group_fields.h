@@ -325,7 +325,9 @@ std::string_view ScanMemoryText(std::uint32_t code);
 // "  Off"; type 1 the CTCSS text; any other type the DCS text; a code outside
 // its table shows the table's first text.
 std::string ToneCodeText(std::uint32_t type, std::uint32_t code);
-// The decode (rx) or encode cell of group g: its code by its side's type.
+// The decode (rx) or encode cell of group g: its code by its side's type; a
+// group whose bytes 4..5 hold its ID word shows what that byte gives as a code
+// (nothing for one past the table).
 std::string ToneCodeText(CEditModel& model, int g, bool rx);
 // The code list a type opens: CTCSS for 1, DCS for any other type but 0; none for 0.
 const ChoiceList* ToneCodeList(std::uint32_t type);

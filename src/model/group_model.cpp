@@ -148,15 +148,25 @@ GroupChannelTexts ChannelTextsOfGroup(const CEditModel& model, int g) {
 bool GroupKeeps(const CEditModel& model, int g, GroupPart part) {
   const CChannelStore& s = model.store;
   if (!s.Group(g)) return false;
+  // Bytes 4..5 of a group in no zone follow the system type, as its pack does.
+  if (part == GroupPart::Codes) return !s.GroupUsesIdLayout(g);
+  return part == GroupPart::Record || ZoneGroupsKeep(model, s.ZoneOfGroup(g), part);
+}
+
+bool ZoneGroupsKeep(const CEditModel& model, int z, GroupPart part) {
   switch (part) {
-    case GroupPart::CodeBytes:
-      return !s.GroupUsesIdLayout(g);
+    case GroupPart::Codes:
+      return IsZone(z) && !model.store.IsZonePassPort(z);
     case GroupPart::OwnChannel:
-      return IsConventionalZone(s, s.ZoneOfGroup(g));
+      return IsConventionalZone(model.store, z);
     case GroupPart::Record:
       break;
   }
   return true;
+}
+
+const ChoiceList& BusyLockOutList(bool keepsCodes) {
+  return keepsCodes ? grp::kBusyLockOutList : grp::kLtrBusyLockOutList;
 }
 
 // ---- basic views ------------------------------------------------------------------------

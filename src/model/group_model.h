@@ -78,17 +78,25 @@ GroupChannelTexts ChannelTextsOfGroup(const CEditModel& model, int g);
 
 // ---- what a group keeps -----------------------------------------------------------------
 
-// What a cell of the group pages writes besides the group's option bytes 0..3,
-// channel word, name and flags: image bytes 4 and 5 (the sub-audible codes, an
-// LTR group's IDs), or the channel record with the group's own index (the
-// conventional view's frequencies and spacing).
-enum class GroupPart { Record, CodeBytes, OwnChannel };
-// Whether group g keeps what is written to that part: a group of a PassPort
-// zone holds its ID word in image bytes 4..5, and only a group of a
-// Conventional zone is bound to the channel with its own index (any other's
-// write would retune a channel it does not name, a repeater's perhaps). The
-// group pages grey a cell whose part its group does not keep.
+// What a cell of the group pages rests on besides the group's option bytes
+// 0..3, channel word, name and flags: image bytes 4 and 5 as the sub-audible
+// codes (an LTR group's IDs), with every setting that works only with those
+// codes (the sub-audible types, TPAC's DCS code, Call Alert's tone; a save
+// refuses the last two without a type); or the channel record with the
+// group's own index (the conventional view's frequencies and spacing).
+enum class GroupPart { Record, Codes, OwnChannel };
+// Whether group g keeps that part with the meaning the cell gives it: a group
+// of a PassPort zone holds its ID word in image bytes 4..5, and only a group
+// of a Conventional zone is bound to the channel with its own index (any
+// other's write would retune a channel it does not name, a repeater's
+// perhaps). The group pages grey a cell whose part its group does not keep.
 bool GroupKeeps(const CEditModel& model, int g, GroupPart part);
+// The same for the groups of zone z, by its format (the Default column's reach).
+bool ZoneGroupsKeep(const CEditModel& model, int z, GroupPart part);
+// The Busy Lock Out entries a group is offered: "Incorrect" (a lock-out on a
+// wrong code, which a save refuses without a receive type) only where the
+// codes are kept.
+const ChoiceList& BusyLockOutList(bool keepsCodes);
 
 // ---- basic views ------------------------------------------------------------------------
 

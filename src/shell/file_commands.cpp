@@ -188,8 +188,6 @@ void CMainDlg::OnConfigure() {
   GetPromptService().RunDialog(dlg);
 }
 
-void CMainDlg::OnSerialSetFocus() { m_editSerial.PostMessage(EM_SETSEL, 0, static_cast<LPARAM>(-1)); }
-
 LRESULT CMainDlg::OnSerialEditChange(WPARAM, LPARAM) {
   CRadioIdentity& identity = TheModel().identity;
   std::string text = m_editSerial.GetWindowText();

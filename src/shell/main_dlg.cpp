@@ -5,11 +5,13 @@
 
 #include <unistd.h>
 
+#include <QApplication>
 #include <QPointer>
 
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "model/conversions.h"
 #include "model/data_edit.h"
@@ -157,7 +159,6 @@ BEGIN_MESSAGE_MAP(CMainDlg, CDialog)
   ON_COMMAND(ID_CLEAR_ZONE_FLAG, OnClearZoneFlag)
   ON_COMMAND(ID_SET_GROUP_IN_USE, OnSetGroupInUse)
   ON_COMMAND(ID_CLEAR_GROUP_IN_USE, OnClearGroupInUse)
-  ON_EN_SETFOCUS(IDC_SERIAL_EDIT, OnSerialSetFocus)
   ON_MESSAGE(WM_SERIALEDIT_CHANGE, OnSerialEditChange)
   ON_MESSAGE(WM_MODEL_CHANGED, OnModelChanged)
   ON_MESSAGE(WM_HELP, OnHelpInfo)
@@ -518,26 +519,50 @@ void CMainDlg::StartZoneTabAtOverview() {
 }
 
 void CMainDlg::NoteFocusInPage() {
+  // A command begun in a cell put the focus on the tab row only to commit the cell.
   const CWnd* focus = GetFocus();
-  m_bPageHadFocus = focus && m_tab.GetSafeHwnd() && m_tab.GetSafeHwnd()->isAncestorOf(focus->GetSafeHwnd());
+  m_bPageHadFocus = m_bCommandFromCell ||
+                    (focus && m_tab.GetSafeHwnd() && m_tab.GetSafeHwnd()->isAncestorOf(focus->GetSafeHwnd()));
 }
 
 BOOL CMainDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (lParam != 0) return CDialog::OnCommand(wParam, lParam);
-  // A menu command or its key acts on the data as the dealer left them: the
-  // page cell that has the focus commits what it holds, as when it is left,
-  // and gets the focus back after the command (a save has then cleared the
-  // mark its new visit starts from), unless the command took it away.
+  return RunFromCell([&] { return CDialog::OnCommand(wParam, lParam); });
+}
+
+BOOL CMainDlg::RunFromCell(const std::function<BOOL()>& command) {
   const CWnd* focus = GetFocus();
-  QPointer<QWidget> cell;
-  if (focus && m_tab.GetSafeHwnd() && m_tab.GetSafeHwnd()->isAncestorOf(focus->GetSafeHwnd())) {
-    cell = focus->GetSafeHwnd();
-    m_tab.SetFocus();
+  QWidget* tab = m_tab.GetSafeHwnd();
+  if (!focus || !tab || !tab->isAncestorOf(focus->GetSafeHwnd())) return command();
+  // The cell, and the page and id that find it again in a page made anew.
+  const QPointer<QWidget> cell = focus->GetSafeHwnd();
+  const int cellId = focus->GetDlgCtrlID();
+  UINT pageId = 0;
+  for (const auto& [id, page] : m_pages) {
+    if (page->GetSafeHwnd() && page->GetSafeHwnd()->isAncestorOf(cell)) pageId = id;
   }
-  const BOOL done = CDialog::OnCommand(wParam, lParam);
-  if (cell && cell->isVisible() && cell->isEnabled() && GetFocus() == &m_tab) {
-    if (CWnd* still = CWnd::FromHandlePermanent(cell)) still->SetFocus();
+  // The command acts on the data as the dealer left them (a save has then
+  // cleared the mark the cell's next visit starts from).
+  m_tab.SetFocus();
+  const bool outer = std::exchange(m_bCommandFromCell, true);
+  const BOOL done = command();
+  m_bCommandFromCell = outer;
+
+  // The focus is still where the command found it: on the tab row, in the page
+  // shown (which took it when it was made), or, while the window waits to be
+  // active again after a dialog, kept by the window for one of them.
+  QWidget* now = QApplication::focusWidget();
+  if (!now && !m_hWnd->isActiveWindow()) now = m_hWnd->focusWidget();
+  if (!now || (now != tab && !tab->isAncestorOf(now))) return done;
+  CWnd* target = cell ? CWnd::FromHandlePermanent(cell) : nullptr;
+  if (!target) {
+    CDialog* page = GetCurrentPage();
+    const auto it = m_pages.find(pageId);
+    if (page && it != m_pages.end() && it->second.get() == page) target = page->GetDlgItem(cellId);
   }
+  if (!target || !target->IsWindowVisible() || !target->IsWindowEnabled()) return done;
+  // A window left inactive by a dialog that closed is made active again.
+  target->SetFocus();
   return done;
 }
 
@@ -625,9 +650,12 @@ BOOL CMainDlg::PreTranslateMessage(MSG* pMsg) {
     // pressed on, and the help opens at that control's page.
     if (key == VK_RETURN || key == VK_ESCAPE) return TRUE;
     if (key >= VK_F2 && key <= VK_F7) {
-      LeavePage();
-      m_tab.SetCurSel(static_cast<int>(key - VK_F2) + 1);
-      EnterPage();
+      RunFromCell([&] {
+        LeavePage();
+        m_tab.SetCurSel(static_cast<int>(key - VK_F2) + 1);
+        EnterPage();
+        return TRUE;
+      });
       return FALSE;
     }
   }

@@ -97,8 +97,7 @@ class CMainDlg : public CDialog {
   BOOL PreTranslateMessage(MSG* pMsg) override;
   // The page-switch messages of the pages (SubPageOfMessage), then the message map.
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-  // A menu command or its key first commits the text still in a page's
-  // focused cell, then runs.
+  // A menu command or its key runs as RunFromCell says.
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   // Every help request of the program ends here.
   void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
@@ -153,7 +152,6 @@ class CMainDlg : public CDialog {
   void OnAlignment();
   void OnAdjustmentRecover();
   void OnConfigure();
-  void OnSerialSetFocus();
   LRESULT OnSerialEditChange(WPARAM wParam, LPARAM lParam);
   // The identity fields from the model.
   void ShowSerialAndEsn();
@@ -206,6 +204,12 @@ class CMainDlg : public CDialog {
   // or when the page left last had it (NoteFocusInPage, before it is left).
   void FocusPage(CDialog& page);
   void NoteFocusInPage();
+  // Runs a command of the menu or a key. A page cell that has the focus first
+  // commits what it holds, as when it is left, and has the focus back after
+  // the command, where it is still shown and enabled; when the command made the
+  // page anew, the same cell of the new page has it. A command that took the
+  // focus elsewhere (a window it opened) keeps it there.
+  BOOL RunFromCell(const std::function<BOOL()>& command);
   void SetZoneFlag(bool on);
   void SetGroupInUse(bool on);
   int CurrentIndexOfFirst(std::initializer_list<UINT> ids);
@@ -227,6 +231,8 @@ class CMainDlg : public CDialog {
   UINT m_nZoneSubPageId = IDD_ZONE_OVERVIEW;
   BOOL m_bFirstLoad = TRUE;
   bool m_bPageHadFocus = false;
+  // While a command begun in a page cell runs (RunFromCell).
+  bool m_bCommandFromCell = false;
   bool m_bAskingToSave = false;
   int m_cxScreen = 0;
   int m_cyScreen = 0;

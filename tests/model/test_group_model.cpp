@@ -199,7 +199,7 @@ TEST(GroupRules, AGroupKeepsItsCodesAndItsOwnChannelByItsZonesFormat) {
     gf::kLtrCaptions.Set(*m, 0, ltrSystem);
     std::string codes, channels;
     for (int g = 0; g <= 10; ++g) {
-      codes += GroupKeeps(*m, g, GroupPart::CodeBytes) ? 'k' : '-';
+      codes += GroupKeeps(*m, g, GroupPart::Codes) ? 'k' : '-';
       channels += GroupKeeps(*m, g, GroupPart::OwnChannel) ? 'k' : '-';
       EXPECT_TRUE(GroupKeeps(*m, g, GroupPart::Record));
     }

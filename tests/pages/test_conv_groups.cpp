@@ -108,6 +108,16 @@ TEST_F(ConvBasicTest, SubAudibleTypesOpenTheSharedCodeListsByType) {
   page->Refresh();
   EXPECT_EQ(Text(kRxType[1]), "NONE");
   EXPECT_EQ(Text(kDecode[1]), grp::DcsCodeList().choices[0].text);
+
+  // A PassPort zone's group holds its ID in the code bytes: no type, code or wrong-code lock-out to
+  // choose; the encode cell shows the code the ID's high byte gives.
+  S().zoneFormat[0] = kZoneFormatPassPort;
+  S().groups[0].idWord = 0x0102;
+  page->Refresh();
+  EXPECT_FALSE(Enabled(kRxType[0]) || Enabled(kTxType[0]) || Enabled(kEncode[0]));
+  EXPECT_EQ(Text(kEncode[0]), grp::DcsCodeList().choices[1].text);
+  ClickCell(kBusyLockOut[0]);
+  EXPECT_EQ(Entries(kBusyLockOutList), (std::vector<std::string>{"Disable", "Busy Lockout"}));
 }
 
 TEST_F(ConvBasicTest, OpeningBindsQuietlyAndEnableTagAndTheDefaultColumnWriteOnlyTheirBits) {
@@ -279,6 +289,10 @@ TEST_F(ConvAdvancedTest, TheDefaultColumnOnModelElevenWritesEveryGroupOfTheZone)
   EXPECT_FALSE(Enabled(kEncryptionDefault));
   EXPECT_EQ(S().groups[4], nextZone);
   EXPECT_EQ(Text(kAniMonitorDefault), "Disable");
+  // A PassPort zone's groups keep no codes: no Call Alert tone, no TPAC code, from the Default either.
+  S().zoneFormat[0] = kZoneFormatPassPort;
+  page->Refresh();
+  EXPECT_FALSE(Enabled(kCallAlert[0]) || Enabled(kTpac[3]) || Enabled(kTpacDefault));
 }
 
 }  // namespace advanced

@@ -147,6 +147,9 @@ TEST_F(SelCall, ZoneChooserOffersPassPortZonesAndStoresByDoubleClick) {
   EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), IDC_SC_ALIAS[2]);
   EXPECT_EQ(ZoneColor(2), RGB(0, 0, 0));
   EXPECT_EQ(prompts.Beeps(), 2);
+  Click(Page().GetDlgItem(IDC_SC_ALIAS[2]), QPoint(20, 4));  // into the alias of eight blanks: typed over
+  Type("ab");
+  EXPECT_EQ(std::string(Entry(3).alias), "AB      ");
 
   // Esc and Tab leave the list open. A zone no longer PassPort shows its number
   // and opens the list on "Global".

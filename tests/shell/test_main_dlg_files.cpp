@@ -1023,27 +1023,30 @@ TEST_F(MainDlgFilesTest, NewDataPutsTheZoneTabBackAtTheOverviewFromZoneOne) {
 // A command from the menu or its key acts on the data as the dealer left the
 // page: the text still in the focused cell is committed first, as on leaving
 // it, so the save keeps it and a command that replaces the data asks first.
-TEST_F(MainDlgFilesTest, ACommandTakesTheTextStillInTheFocusedCell) {
-  auto typeLedOnTime = [&](const char* text) {
+// Afterwards the focus is back in the cell, or in the same cell of the page
+// made anew; a page the command goes to takes it as a tab switch gives it.
+TEST_F(MainDlgFilesTest, ACommandTakesTheTextStillInTheFocusedCellAndGivesItTheFocusBack) {
+  const std::pair<std::function<void()>, UINT> ways[] = {  // the command, the page then shown
+      {[&] { prompts.AnswerFile((dir / "typed.X417").string()), Command(ID_FILE_SAVE_X); }, IDD_GLOBAL1},
+      {[&] { prompts.Answer(IDCANCEL), Command(ID_FILE_OPEN_X); }, IDD_GLOBAL1},
+      {[&] { prompts.Answer(IDNO), prompts.AnswerFile((dir / "Data/other.x417").string()), Command(ID_FILE_OPEN_X); },
+       IDD_GLOBAL1},
+      {[&] { prompts.AnswerDialog([](CDialog& d) { return RunModal(d, [&d] { d.EndDialog(IDOK); }); }),
+             Command(ID_HELP_ABOUT); }, IDD_GLOBAL1},
+      {[] { Key(Qt::Key_F9, Qt::ShiftModifier); }, IDD_GLOBAL1},
+      {[&] { Command(ID_PAGE_GLOBAL1); }, IDD_GLOBAL1},
+      {[&] { Command(ID_PAGE_DTMF); }, IDD_DTMF}};
+  for (std::size_t i = 0; i < std::size(ways); ++i) {
     dlg->SelectPage(PageSlot::Global1);
+    Click(dlg->GetCurrentPage()->GetDlgItem(IDC_G1_LED_ON));
+    ui_test::Type(i == 0 ? "70" : "90");
+    prompts.Clear();
+    ways[i].first();
     CDialog* page = dlg->GetCurrentPage();
-    ASSERT_NE(page, nullptr);
-    page->GotoDlgCtrl(page->GetDlgItem(IDC_G1_LED_ON));
-    ASSERT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == page->GetDlgItem(IDC_G1_LED_ON); }));
-    Key(Qt::Key_A, Qt::ControlModifier);
-    Key(Qt::Key_Delete);
-    ui_test::Type(text);
-  };
-  g_bModified = 0;
-  typeLedOnTime("70");
-  prompts.AnswerFile((dir / "typed.X417").string());
-  Command(ID_FILE_SAVE_X);
+    ASSERT_EQ(page, &dlg->Page(ways[i].second)) << i;
+    CWnd* cell = ways[i].second == IDD_GLOBAL1 ? page->GetDlgItem(IDC_G1_LED_ON) : page->GetNextDlgTabItem(nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == cell; })) << i;
+    if (i == 1) EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{"Save changes to File:typed.X417?"});
+  }
   EXPECT_EQ(ReadBytes(dir / "typed.X417")[755], 7);
-  EXPECT_EQ(g_bModified, 0u);
-
-  typeLedOnTime("90");
-  prompts.Clear();
-  prompts.Answer(IDCANCEL);
-  Command(ID_FILE_OPEN_X);
-  EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{"Save changes to File:typed.X417?"});
 }

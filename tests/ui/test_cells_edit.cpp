@@ -271,6 +271,25 @@ TEST_F(CellTest, CtrlASelectsTheWholeTextOfEveryEditCell) {
   EXPECT_EQ(prompts.Beeps(), 0);
 }
 
+// Entering an edit cell, by the focus moving in or by a click, selects its whole text, so that a full cell is
+// typed over; the first click after the focus moved in leaves it so, a second places the caret.
+TEST_F(CellTest, EnteringAnEditCellSelectsItsWholeTextAlsoByAClick) {
+  host.num.Setup(0, 4, 0, TRUE, FALSE, FALSE, FALSE, 0, FALSE);
+  for (CCharListEdit* edit : std::initializer_list<CCharListEdit*>{&host.hex, &host.serial}) edit->SetEditParams(0, 4);
+  for (CEdit* edit : std::initializer_list<CEdit*>{&host.num, &host.hex, &host.serial}) {
+    edit->SetWindowText("1234");
+    FocusOn(*edit);
+    Click(edit, QPoint(20, 4));
+    EXPECT_EQ(Sel(*edit), std::make_pair(0, 4)) << edit->GetDlgCtrlID();
+    Click(edit, QPoint(20, 4));
+    EXPECT_LT(Sel(*edit).second, 4) << edit->GetDlgCtrlID();
+    FocusOn(host.filter);
+    Click(edit, QPoint(20, 4));
+    Type("1");
+    EXPECT_EQ(Text(*edit), "1") << edit->GetDlgCtrlID();
+  }
+}
+
 TEST_F(CellTest, RestrictEditSwallowsLetterKeysUnlessLettersAreAllowed) {
   for (const char* fruit : {"Apple", "Banana", "Cherry"}) host.restrict.AddString(fruit);
   host.restrict.SetCurSel(0);

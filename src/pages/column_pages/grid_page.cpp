@@ -150,7 +150,10 @@ CListBox* CGridPage::ListWnd(int listId) {
 }
 
 State CGridPage::StateOf(const Row& row, int column) {
-  if (column == 0) return row.defaultState ? row.defaultState(*this, row, 0, kDefaultEntity) : State::Default;
+  if (column == 0) {
+    if (!Keeps(row, kDefaultEntity)) return State::Inactive;
+    return row.defaultState ? row.defaultState(*this, row, 0, kDefaultEntity) : State::Default;
+  }
   const int entity = EntityOf(column);
   if (IsPastEnd(column) || entity < 0 || entity >= m_axis.entities || !Keeps(row, entity)) return State::Inactive;
   return row.state ? row.state(*this, row, column, entity) : CellState(row, column, entity);
@@ -494,7 +497,9 @@ void CGridPage::CommitList(const Row& row) {
       } else {
         SetDefaultCode(row, *code);
         if (row.scope == Scope::Entities) {
-          for (int e = ScopeBegin(); e < ScopeEnd() && e < m_axis.entities; ++e) WriteEntity(row, e, *code);
+          for (int e = ScopeBegin(); e < ScopeEnd() && e < m_axis.entities; ++e) {
+            if (Keeps(row, e)) WriteEntity(row, e, *code);
+          }
         }
       }
     } else {
@@ -553,7 +558,6 @@ void CGridPage::OnEditSetFocus(UINT nID) {
     m_visit = {{}, EntityOf(column), CellText(*row, EntityOf(column))};
     m_visit.keys.Enter(static_cast<int>(nID));
   }
-  if (CWnd* edit = CellWnd(*row, column)) edit->PostMessage(EM_SETSEL, 0, -1);
   HideListsExcept(0);
   OnEditFocus(*row, column);
 }

@@ -46,7 +46,9 @@
 //   entities a Default commit writes, the end read again after each one; all
 //   of them by default), CellState (the state of a cell that the row's `state`
 //   hook does not settle), Keeps (whether an entity keeps what a row's cell
-//   writes: greyed, no input, when not), ColumnCaption, OnInitPage (captions,
+//   writes: greyed, no input, and passed over by a Default commit when not;
+//   for kDefaultEntity, whether the scope's entities keep it: the Default cell
+//   greyed when not), ColumnCaption, OnInitPage (captions,
 //   fonts, rows to hide or move, after the cells are bound and before the
 //   first refresh), OnRefreshed (the page's own controls after each refresh), OnEditFocus,
 //   FieldIndex (the index a row's field takes for an entity: the entity
@@ -92,10 +94,11 @@
 //   hook gave); in a column: the entity's field is written (`field.Set`, or the
 //   row's `write` hook), then the `after` hook with the code before and after;
 //   in the Default column: the row's `writeDefault` hook if it has one, else
-//   the Default value and then every entity of the scope when the row's scope
-//   is Scope::Entities; the data marked changed when the commit changed what a
-//   save writes (model/data_edit.h; hooks set no flag of their own); then
-//   the focus back to the cell, its text black, the list hidden, and when the
+//   the Default value and then every entity of the scope that keeps the row
+//   (Keeps) when the row's scope is Scope::Entities; the data marked changed
+//   when the commit changed what a save writes (model/data_edit.h; hooks set
+//   no flag of their own); then the focus back to the cell, its text black,
+//   the list hidden, and when the
 //   row `movesFocus` the focus on to the next tab stop, among the cells as the
 //   commit left them; Refresh.
 // - Edits. EN_SETFOCUS makes the edit's column the active column, selects its
@@ -119,7 +122,8 @@
 //   Active (enabled, white), Inactive (disabled, grey 0xC0C0C0: no click, no
 //   focus, skipped by Tab), EnabledGrey (enabled, grey) and Default (the
 //   Default column: 0xE6E6E6, enabled). The Default column is
-//   always Default, a column past the end (IsPastEnd) or past the entities
+//   Default (Inactive where its scope does not keep the row), a column past
+//   the end (IsPastEnd) or past the entities
 //   Inactive, and so is a cell whose write its entity does not keep (Keeps);
 //   any other cell takes the row's `state` hook, else CellState. A
 //   row's `defaultState` hook (entity kDefaultEntity) overrides the Default
@@ -333,7 +337,8 @@ class CGridPage : public CScrollPage {
   virtual State CellState(const Row& row, int column, int entity) { return State::Active; }
   // Whether the entity's record keeps what the row's cell writes (the save
   // would drop it, or the write lands in another record): Inactive when not,
-  // whatever the row's state hook says.
+  // whatever the row's state hook says, and no Default commit writes it. For
+  // kDefaultEntity: whether the entities a Default commit reaches keep it.
   virtual bool Keeps(const Row& row, int entity) const { return true; }
   virtual std::string ColumnCaption(int column) const;
   // In the window's set-up, after the cells are bound and before the lists are

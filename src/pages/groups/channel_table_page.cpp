@@ -119,10 +119,7 @@ void CChannelTablePage::AfterEnableCommit(int column, bool newlyEnabled) {
 
 void CChannelTablePage::ReportCleared(int c) { SendToMain(WM_CHANNEL_CLEARED, WPARAM(c), 0); }
 
-void CChannelTablePage::OnSplitSetFocus() {
-  m_splitVisit.Enter(kSplit);
-  m_split.PostMessage(EM_SETSEL, 0, -1);
-}
+void CChannelTablePage::OnSplitSetFocus() { m_splitVisit.Enter(kSplit); }
 
 void CChannelTablePage::OnSplitKillFocus() {
   m_split.SetWindowText(LeaveSplit(M(), m_split.GetWindowText()).text);

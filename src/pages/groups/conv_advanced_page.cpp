@@ -63,6 +63,9 @@ grid::State EditableInUse(grid::CGridPage&, const Row&, int, int g) {
 
 using grid::Cell;
 
+// Call Alert needs a tone and TPAC a DCS code: a group that keeps no codes greys them.
+constexpr std::uint32_t kCodes = RestsOn(GroupPart::Codes);
+
 constexpr Row ChannelRow(const int (&ids)[6], grid::ShowFn show) {
   return {.kind = Cell::Static, .ids = grid::Ids(ids), .show = show, .state = &InUseGrey};
 }
@@ -81,7 +84,11 @@ const Row kRows[] = {
     ChannelRow(kRxFreq, &RxShow),
     ChannelRow(kTxFreq, &TxShow),
     ChannelRow(kChannelSpace, &SpaceShow),
-    FeatureRow(0, kCallAlert, kCallAlertList, grp::kCallAlertList, grp::kCallAlert, {}),
+    [] {
+      Row row = FeatureRow(0, kCallAlert, kCallAlertList, grp::kCallAlertList, grp::kCallAlert, {});
+      row.tags = kCodes;
+      return row;
+    }(),
     FeatureRow(kAniMonitorDefault, kAniMonitor, kAniMonitorList, grp::kAniMonitorList, grp::kAniMonitor,
                grp::def::kAniMonitor),
     [] {
@@ -100,7 +107,11 @@ const Row kRows[] = {
       row.fill = &SecondTxPowerEntries;
       return row;
     }(),
-    FeatureRow(kTpacDefault, kTpac, kTpacList, grp::kTpacList, grp::kTpac, grp::def::kTpac),
+    [] {
+      Row row = FeatureRow(kTpacDefault, kTpac, kTpacList, grp::kTpacList, grp::kTpac, grp::def::kTpac);
+      row.tags = kCodes;
+      return row;
+    }(),
     FeatureRow(kFlatAfDefault, kFlatAf, kFlatAfList, grp::kFlatAfList, grp::kFlatAf, grp::def::kFlatAf),
     [] {
       Row row = FeatureRow(kSignalingFunctionDefault, kSignalingFunction, kSignalingFunctionList, {},

@@ -71,6 +71,13 @@ void CodeEntries(grid::CGridPage&, const Row&, int g, std::vector<grid::Entry>& 
   }
 }
 
+// ---- Busy Lock Out: "Incorrect" only where the group keeps its codes ---------------------------
+
+void BusyLockOutEntries(grid::CGridPage& page, const Row&, int g, std::vector<grid::Entry>& entries) {
+  const bool codes = static_cast<CGroupGridPage&>(page).Keeps(GroupPart::Codes, g);
+  for (const Choice& c : BusyLockOutList(codes).choices) entries.push_back({std::string(c.text), c.code});
+}
+
 // ---- Compander: only on a narrow channel ------------------------------------------------------
 
 grid::State CompanderState(grid::CGridPage&, const Row&, int, int g) {
@@ -80,7 +87,8 @@ grid::State CompanderState(grid::CGridPage&, const Row&, int, int g) {
 using grid::Cell;
 using grid::Trigger;
 
-constexpr std::uint32_t kOwnChannel = WritesPart(GroupPart::OwnChannel);
+constexpr std::uint32_t kOwnChannel = RestsOn(GroupPart::OwnChannel);
+constexpr std::uint32_t kCodes = RestsOn(GroupPart::Codes);
 
 // A frequency edit of channel g: typed over, stored when it is left (Enter moves on).
 constexpr Row FrequencyRow(const int (&ids)[6], grid::ShowFn show, grid::EditFn commit) {
@@ -94,7 +102,7 @@ constexpr Row FrequencyRow(const int (&ids)[6], grid::ShowFn show, grid::EditFn 
 template <bool Rx>
 constexpr Row CodeRow(const int (&ids)[6], int listId, Field field) {
   return {.ids = grid::Ids(ids), .listId = listId, .field = field, .heightFactor = 6,
-          .tags = WritesPart(GroupPart::CodeBytes), .show = &CodeShow<Rx>, .state = &CodeState<Rx>,
+          .tags = kCodes, .show = &CodeShow<Rx>, .state = &CodeState<Rx>,
           .fill = &CodeEntries<Rx>, .list = &CodeListId<Rx>};
 }
 
@@ -106,16 +114,20 @@ const Row kRows[] = {
     {.ids = grid::Ids(kChannelSpace), .listId = kChannelSpaceList, .choices = cf::kSpacingList,
      .field = grp::kChannelSpacing, .tags = kOwnChannel, .show = &SpaceShow, .state = &InUseActive},
     {.ids = grid::Ids(kRxType), .listId = kRxTypeList, .choices = grp::kToneTypeList, .field = grp::kRxSubAudible,
-     .heightFactor = 4, .state = &InUseActive},
+     .heightFactor = 4, .tags = kCodes, .state = &InUseActive},
     CodeRow<true>(kDecode, kCtcssList, grp::kDecodeCode),
     {.ids = grid::Ids(kTxType), .listId = kTxTypeList, .choices = grp::kToneTypeList, .field = grp::kTxSubAudible,
-     .heightFactor = 4, .state = &InUseActive},
+     .heightFactor = 4, .tags = kCodes, .state = &InUseActive},
     CodeRow<false>(kEncode, kDcsList, grp::kEncodeCode),
     DefaultRow(kMonitorDefault, kMonitor, kMonitorList, grp::kMonitorList, grp::kMonitor, grp::def::kMonitor),
     kTxInhibitRow,
     kTimeOutTimerRow,
-    DefaultRow(group_ids::kBusyLockOutDefault, group_ids::kBusyLockOut, group_ids::kBusyLockOutList,
-               grp::kBusyLockOutList, grp::kBusyLockOut, grp::def::kBusyLockOut, 3),
+    [] {
+      Row row = DefaultRow(group_ids::kBusyLockOutDefault, group_ids::kBusyLockOut, group_ids::kBusyLockOutList,
+                           grp::kBusyLockOutList, grp::kBusyLockOut, grp::def::kBusyLockOut, 3);
+      row.fill = &BusyLockOutEntries;
+      return row;
+    }(),
     [] {
       Row row = DefaultRow(group_ids::kCompanderDefault, group_ids::kCompander, group_ids::kCompanderList,
                            grp::kCompanderList, grp::kCompander, grp::def::kCompander);

@@ -47,8 +47,9 @@ BOOL CGroupGridPage::OnInitDialog() {
 int CGroupGridPage::FirstMin() const { return FirstVisibleMin(TheModel().store, m_zone); }
 int CGroupGridPage::FirstMax() const { return FirstVisibleMax(TheModel().store, m_zone); }
 bool CGroupGridPage::IsPastEnd(int column) const { return IsPastZone(Groups(), column); }
-bool CGroupGridPage::Keeps(const grid::Row& row, int g) const {
-  return GroupKeeps(TheModel(), g, static_cast<GroupPart>(row.tags));
+bool CGroupGridPage::Keeps(const grid::Row& row, int g) const { return Keeps(static_cast<GroupPart>(row.tags), g); }
+bool CGroupGridPage::Keeps(GroupPart part, int g) const {
+  return g == grid::kDefaultEntity ? ZoneGroupsKeep(TheModel(), m_zone, part) : GroupKeeps(TheModel(), g, part);
 }
 std::string CGroupGridPage::ColumnCaption(int column) const { return GroupCaption(EntityOf(column)); }
 

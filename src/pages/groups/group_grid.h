@@ -5,8 +5,10 @@
 //
 // Column k shows group First() + k - 1; the arrows stay within the zone's first
 // group and first + count - 6 (at most 244); a column past the zone's groups is
-// greyed and takes no input, and so is a cell whose write its group would not
-// keep (GroupKeeps); a Default commit writes every group of the zone.
+// greyed and takes no input, and so is a cell whose part its group does not
+// keep (GroupKeeps: a PassPort zone's group keeps no sub-audible codes, so
+// neither the cells that rest on them); a Default commit writes every group of
+// the zone that keeps the row's part, and its cell is grey where none does.
 // The main dialog hands the page its zone (SetPageIndex) before it makes the
 // window, and each window starts at the zone's first group. The header shows
 // the zone's number, alias and format. A page is CGroupGridPage with its rows;
@@ -33,6 +35,8 @@ class CGroupGridPage : public grid::CGridPage, public IZoneSubPage {
   // column (-1 for the Default column).
   void SetPageIndex(int zone) override { m_zone = zone; }
   int GetCurrentIndex() const override;
+  // Whether group g (grid::kDefaultEntity: the zone's groups) keeps the part.
+  bool Keeps(GroupPart part, int g) const;
 
   int Zone() const { return m_zone; }
   ZoneGroupRun Groups() const;
@@ -42,7 +46,8 @@ class CGroupGridPage : public grid::CGridPage, public IZoneSubPage {
   int FirstMin() const override;
   int FirstMax() const override;
   bool IsPastEnd(int column) const override;
-  // A row's tags name the GroupPart it writes (WritesPart); a group that does not keep it greys the cell.
+  // A row's tags name the GroupPart it rests on (RestsOn); a group that does
+  // not keep it greys the cell. The Default entity: the zone's groups.
   bool Keeps(const grid::Row& row, int g) const override;
   int ScopeBegin() const override { return Groups().first; }
   int ScopeEnd() const override { return Groups().End(); }
@@ -59,9 +64,9 @@ class CGroupGridPage : public grid::CGridPage, public IZoneSubPage {
   bool m_ltrPage = false;
 };
 
-// The tags of a row that writes a part of its group besides the record's own
-// bytes (GroupKeeps).
-constexpr std::uint32_t WritesPart(GroupPart part) { return static_cast<std::uint32_t>(part); }
+// The tags of a row whose cells rest on a part of its group besides the
+// record's own bytes (GroupKeeps).
+constexpr std::uint32_t RestsOn(GroupPart part) { return static_cast<std::uint32_t>(part); }
 
 // ---- cell states --------------------------------------------------------------------------
 // Active for a group in use, else Inactive (columns past the zone are the engine's).

@@ -42,7 +42,7 @@ void CopyTxToRx(grid::CGridPage& page, const Row&, int g, CWnd&) {
 }
 
 // The IDs are bytes 4 and 5, which a group of a PassPort zone does not keep.
-constexpr std::uint32_t kIdBytes = group_grid::WritesPart(GroupPart::CodeBytes);
+constexpr std::uint32_t kIdBytes = group_grid::RestsOn(GroupPart::Codes);
 
 template <bool ModifiedOnRefusal>
 constexpr Row TxIdRow() {

@@ -35,6 +35,36 @@ int CellAtoi(const QString& text) {
   return static_cast<int>(value);
 }
 
+BEGIN_MESSAGE_MAP(CNotifyingEdit, CEdit)
+  ON_WM_SETFOCUS()
+  ON_WM_KILLFOCUS()
+  ON_WM_LBUTTONDOWN()
+END_MESSAGE_MAP()
+
+void CNotifyingEdit::OnSetFocus(CWnd*) {
+  Default();
+  SetSel(0, -1);
+  m_bEntered = true;
+}
+
+void CNotifyingEdit::OnKillFocus(CWnd*) {
+  m_bEntered = false;
+  Default();
+}
+
+void CNotifyingEdit::OnLButtonDown(UINT, CPoint) {
+  // The edit control puts the caret where the click is; the click that enters
+  // the cell keeps the whole text selected, unless a key has moved the
+  // selection since.
+  int start = 0;
+  int end = 0;
+  GetSel(start, end);
+  const bool keep = m_bEntered && start == 0 && end == static_cast<int>(Text().size());
+  m_bEntered = false;
+  Default();
+  if (keep) SetSel(0, -1);
+}
+
 HWND CNotifyingEdit::GetNotifyWindow() {
   if (m_hNotify) return m_hNotify.data();
   // The parent of the window the cell has now: a page's cells outlive its windows.

@@ -5,6 +5,11 @@
 // so that the character replaces everything. Afterwards the cell sets the new
 // text, selects from start + 1 to end + 1 and keeps the caret in view. The
 // character itself is never passed on to the edit control.
+//
+// A cell entered (by Tab, by the page moving the focus on, by a click) has its
+// whole text selected, so that what is typed replaces it; the first click into
+// it after it took the focus, whether that click gave the focus or not, leaves
+// the whole text selected. Clicks after that place the caret.
 #pragma once
 
 #include <QPointer>
@@ -40,6 +45,11 @@ class CNotifyingEdit : public CEdit {
   HWND GetNotifyWindow();
 
  protected:
+  void OnSetFocus(CWnd* pOldWnd);
+  void OnKillFocus(CWnd* pNewWnd);
+  void OnLButtonDown(UINT nFlags, CPoint point);
+  DECLARE_MESSAGE_MAP()
+
   struct Typing {
     QString before;  // the text as the control shows it
     QString text;    // the text to build on: empty when it was wholly selected
@@ -56,4 +66,6 @@ class CNotifyingEdit : public CEdit {
 
  private:
   QPointer<QWidget> m_hNotify;
+  // Entered, and neither clicked nor left since.
+  bool m_bEntered = false;
 };

@@ -431,8 +431,6 @@ bool CBindingSet::HandleCommand(int id, UINT code) {
     case EN_SETFOCUS:
       if (b->kind != BindKind::Number && b->kind != BindKind::Text && b->kind != BindKind::Dial) return false;
       m_visit.Enter(id);
-      // Posted, so that the click that gave the focus does not undo the selection.
-      if (CWnd* control = Control(*b)) control->PostMessage(EM_SETSEL, 0, static_cast<LPARAM>(-1));
       return true;
     default:
       return false;
