@@ -4,7 +4,8 @@
 #               whose Data/ holds the generated default data files (ARGS=... passes options)
 SHELL := /bin/bash
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
-PACKAGES := cmake ninja-build g++ clang libgtest-dev libgmock-dev libbenchmark-dev \
+# libclang-rt-dev holds clang's libFuzzer and sanitizer runtimes: clang only recommends it.
+PACKAGES := cmake ninja-build g++ clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev \
   qt6-base-dev libgl-dev poppler-utils fonts-crosextra-carlito
 JOBS ?= $(shell nproc)
 
@@ -44,14 +45,17 @@ bench: deps
 	done
 	./build-bench/bench/link_bench
 
-# libFuzzer run of the data-file loader; FUZZ_SECONDS sets how long.
+# libFuzzer run of the data-file loader (clang build in build-fuzz/, seeded with the
+# default data files); FUZZ_SECONDS sets how long. A fault found fails the run and leaves
+# the input that shows it in build-fuzz/ (crash-*, leak-*, timeout-*).
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTQ_TESTS=OFF -DTQ_FUZZ=ON
 	cmake --build build-fuzz -j $(JOBS) --target fuzz_data_file make_default_files
 	./build-fuzz/tools/make_default_files build-fuzz
 	mkdir -p build-fuzz/corpus && cp build-fuzz/Data/*.X417 build-fuzz/corpus/
-	./build-fuzz/fuzz/fuzz_data_file -max_len=33000 -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus
+	./build-fuzz/fuzz/fuzz_data_file -max_len=33000 -max_total_time=$(FUZZ_SECONDS) \
+	  -artifact_prefix=build-fuzz/ build-fuzz/corpus
 
 clean:
 	rm -rf build build-test build-run build-bench build-fuzz

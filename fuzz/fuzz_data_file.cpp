@@ -9,11 +9,27 @@
 
 #include "model/edit_model.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string dir = [] {
+namespace {
+
+// The run's own folder for the files, removed when the run ends.
+struct RunFolder {
+  std::string path;
+  RunFolder() {
     char pattern[] = "/tmp/fuzz_data_file.XXXXXX";
-    return std::string(mkdtemp(pattern));
-  }();
+    if (const char* made = mkdtemp(pattern)) path = made;
+  }
+  ~RunFolder() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const RunFolder folder;
+  if (folder.path.empty()) return 0;
+  const std::string& dir = folder.path;
   static CEditModel& model = TheModel();
   const std::string in = dir + "/in.X417";
   {

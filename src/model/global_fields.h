@@ -116,10 +116,16 @@ template <int I>
 std::uint8_t& ShortCutGroupByte(CEditModel& m, int) {
   return m.global.shortCutGroup[I];
 }
-inline constexpr BitField kShortCutZone[4] = {{&ShortCutZoneByte<0>}, {&ShortCutZoneByte<1>},
-                                              {&ShortCutZoneByte<2>}, {&ShortCutZoneByte<3>}};
-inline constexpr BitField kShortCutGroup[4] = {{&ShortCutGroupByte<0>}, {&ShortCutGroupByte<1>},
-                                               {&ShortCutGroupByte<2>}, {&ShortCutGroupByte<3>}};
+// Short cut I's zone and group, each a variable of its own: a template argument
+// names a variable, never an element of an array.
+template <int I>
+inline constexpr BitField kShortCutZoneOf{&ShortCutZoneByte<I>};
+template <int I>
+inline constexpr BitField kShortCutGroupOf{&ShortCutGroupByte<I>};
+inline constexpr BitField kShortCutZone[4] = {kShortCutZoneOf<0>, kShortCutZoneOf<1>, kShortCutZoneOf<2>,
+                                              kShortCutZoneOf<3>};
+inline constexpr BitField kShortCutGroup[4] = {kShortCutGroupOf<0>, kShortCutGroupOf<1>, kShortCutGroupOf<2>,
+                                               kShortCutGroupOf<3>};
 // The home, data and short cut settings: a file keeps the zone alone, and an
 // open gives the group as the zone's first (the home group as group index 0).
 // A zone chosen takes its group so, as the file will give it back.
@@ -135,10 +141,10 @@ std::uint32_t GetZone(CEditModel& m, int) {
 inline constexpr Field kHomeZoneChoice{&GetZone<kHomeZone>, &SetZoneKeepingItsGroup<kHomeZone, kHomeGroup, false>};
 inline constexpr Field kDataZoneChoice{&GetZone<kDataZone>, &SetZoneKeepingItsGroup<kDataZone, kDataGroup, true>};
 inline constexpr Field kShortCutZoneChoice[4] = {
-    {&GetZone<kShortCutZone[0]>, &SetZoneKeepingItsGroup<kShortCutZone[0], kShortCutGroup[0], true>},
-    {&GetZone<kShortCutZone[1]>, &SetZoneKeepingItsGroup<kShortCutZone[1], kShortCutGroup[1], true>},
-    {&GetZone<kShortCutZone[2]>, &SetZoneKeepingItsGroup<kShortCutZone[2], kShortCutGroup[2], true>},
-    {&GetZone<kShortCutZone[3]>, &SetZoneKeepingItsGroup<kShortCutZone[3], kShortCutGroup[3], true>}};
+    {&GetZone<kShortCutZoneOf<0>>, &SetZoneKeepingItsGroup<kShortCutZoneOf<0>, kShortCutGroupOf<0>, true>},
+    {&GetZone<kShortCutZoneOf<1>>, &SetZoneKeepingItsGroup<kShortCutZoneOf<1>, kShortCutGroupOf<1>, true>},
+    {&GetZone<kShortCutZoneOf<2>>, &SetZoneKeepingItsGroup<kShortCutZoneOf<2>, kShortCutGroupOf<2>, true>},
+    {&GetZone<kShortCutZoneOf<3>>, &SetZoneKeepingItsGroup<kShortCutZoneOf<3>, kShortCutGroupOf<3>, true>}};
 
 // ---- Bits the other pages and the records use ------------------------------------------
 // Trunking type (image 249 bit 6): 1 = LTR captions, 0 = PassPort.
