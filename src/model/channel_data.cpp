@@ -167,8 +167,11 @@ void CChannelData::SetDefaults(const CEditModel& model) {
   std::fill(std::begin(tuning), std::end(tuning), std::uint8_t(0));
   modeByte = kSpacingWide;
 
+  // Each default goes through the entry's rule: checked, then to the point its
+  // divider keeps, so a save keeps what the pages show.
   double rx = uhf ? 450.0 : 134.0;
   modeByte |= std::uint8_t((range.CheckFrequency(rx, 4) & 3) << 2);
+  rx = KeptFrequency(rx, true, model);
   if (IsNearWholeMHz(rx)) tuning[1] |= kFlagNearWholeMHz;
   if (CFreqRangeSection::IsNear921600Multiple(rx)) tuning[1] |= kFlagNear921600;
   InterpolateTuning(rx, tuningData);
@@ -177,6 +180,7 @@ void CChannelData::SetDefaults(const CEditModel& model) {
   // channel transmits where it receives, inside the band.
   double tx = rx + model.message.GetDefaultSplit();
   modeByte |= std::uint8_t(range.CheckFrequency(tx, 4) & 3);
+  tx = KeptFrequency(tx, false, model);
   if (!uhf && CFreqRangeSection::IsNear80139Multiple(tx)) tuning[1] |= kFlagNear80139;
   SetTuningForFrequency(tx, tuningData);
 

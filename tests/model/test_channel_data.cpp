@@ -58,11 +58,11 @@ TEST(ChannelDataDefaults, VhfTransmitsInsideTheBand) {
   EXPECT_EQ(ch.txFreq, 15077500);  // no split: transmit where it receives
   EXPECT_EQ(ch.modeByte, 0x40);
 
-  MakeVhf(*m, 11);  // 134.0 is in this model's band; a split to an 80,139 Hz multiple sets its flag
+  MakeVhf(*m, 11);  // 134.0 is in this model's band; a split near an 80,139 Hz multiple sets its flag
   m->message.SetDefaultSplit(150.26085 - 134.0);
   ch.SetDefaults(*m);
   EXPECT_EQ(ch.rxFreq, 13400000);
-  EXPECT_EQ(ch.txFreq, 15026085);
+  EXPECT_EQ(ch.txFreq, 15026000);  // the point of the 5 kHz raster its divider keeps
   EXPECT_EQ(ch.FrequencyFlags(), CChannelData::kFlagNearWholeMHz | CChannelData::kFlagNear80139);
 }
 

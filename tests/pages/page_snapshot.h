@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "model/edit_model.h"
 #include "ui/table_control/flex_grid.h"
 #include "ui/wnd/wnd_layer.h"
 
@@ -64,6 +65,25 @@ inline std::string ShownDifferences(const Shown& before, const Shown& after) {
     if (text(before, key) != text(after, key)) lines += "  " + key + ": " + text(before, key) + " / " + text(after, key) + "\n";
   }
   return lines;
+}
+
+// The frequencies the model holds that a save would not keep, a line each
+// (empty when a save keeps every one): each channel's, in use or not (a
+// channel put in use shows its defaults), against the point its divider keeps.
+inline std::string FrequenciesNoSaveKeeps(const CEditModel& m) {
+  std::string lines;
+  int more = -3;  // three named, the rest counted
+  for (int c = 0; c < kChannelCount; ++c) {
+    const CChannelData& ch = m.store.channels[c];
+    for (const bool rx : {true, false}) {
+      const std::int32_t units = rx ? ch.rxFreq : ch.txFreq;
+      const std::int32_t kept = CChannelData::MHzToUnits(ch.KeptFrequency(units * 0.00001, rx, m));
+      if (kept != units && ++more <= 0)
+        lines += "  channel " + std::to_string(c + 1) + (rx ? " Rx " : " Tx ") + std::to_string(units) + " kept as " +
+                 std::to_string(kept) + "\n";
+    }
+  }
+  return more > 0 ? lines + "  and " + std::to_string(more) + " more\n" : lines;
 }
 
 }  // namespace page_test

@@ -26,6 +26,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <filesystem>
 #include <set>
 
 #include "model/conversions.h"
@@ -65,9 +66,10 @@ struct RadioKind {
   bool ltrCaptions;
   int formats[5];  // zones 1 to 5, each with three groups
   bool emptyZone5 = false;  // zone 5 in use with no groups, as a file may mark it
+  bool offRaster = false;   // step set 3, each offset word one unit up: the divider's raster is not the entry's
 };
 const RadioKind kKinds[] = {
-    {"UHF conventional", Band::Uhf, 11, false, {C, C, C, C, C}, true},
+    {"UHF conventional", Band::Uhf, 11, false, {C, C, C, C, C}, true, true},
     {"VHF conventional", Band::Vhf, 0, true, {C, C, C, C, C}},
     {"LTR captions", Band::Uhf, 11, true, {L, P, C, L, P}},
     {"PassPort captions", Band::Vhf, 0, false, {P, C, P, C, P}},
@@ -108,9 +110,10 @@ struct Cell {
 };
 
 // Edits that rewrite more than their own cell by design, by page and control
-// (a grid row by its first cell): the other cells of the same column (the
-// zone, group, slot or channel) or every cell of the page; and why.
-enum class Reach { Column, Page };
+// (a grid row by its first cell): the other controls of the same column (the
+// zone, group, slot or channel: its cells, and the buttons under it), the
+// keys whose function the cell took or gave up, or every cell of the page; and why.
+enum class Reach { Column, Page, SharedFunction };
 struct Tie {
   UINT idd;
   int id;
@@ -134,23 +137,25 @@ const Tie kTies[] = {
     {IDD_GLOBAL1, IDC_G1_MODEL, Reach::Page, "the model's default data come in"},
     {IDD_CHANNEL_TABLE, channel_ids::kEnable[0], Reach::Column, "programs or clears the channel"},
     {IDD_CHANNEL_TABLE, channel_ids::kRx[0], Reach::Column, "an Rx entry rewrites the Tx from the split"},
-    {IDD_KEY_ASSIGN_PANEL, 0, Reach::Page, "a function the key takes leaves the key that had it"},
-    {IDD_KEY_ASSIGN_SIDE, 0, Reach::Page, "a function the key takes leaves the key that had it"},
+    {IDD_KEY_ASSIGN_PANEL, 0, Reach::SharedFunction, "a function the key takes leaves the key that had it; a pair takes both"},
+    {IDD_KEY_ASSIGN_SIDE, 0, Reach::SharedFunction, "a function the key takes leaves the key that had it"},
 };
 
 // Cells whose value no file holds, or whose choice is new data: what the
-// open shows and the mark are not theirs to keep.
+// open shows is not theirs to keep; the mark only where `marks`.
 struct Exempt {
   UINT idd;
   int id;
+  bool marks;  // marks the data as any edit does (else it brings data in unmarked)
   const char* why;
 };
 const Exempt kNotData[] = {
-    {IDD_GLOBAL1, IDC_G1_MODEL, "the model's default data come in, unmarked, as after an open"},
-    {IDD_CHANNEL_TABLE, channel_ids::kSplit, "the working Default Split: no file holds it, an open gives the band's"},
+    {IDD_GLOBAL1, IDC_G1_MODEL, false, "the model's default data come in, unmarked, as after an open"},
+    {IDD_CHANNEL_TABLE, channel_ids::kSplit, true, "the working Default Split: no file holds it, an open gives the band's"},
 };
-bool IsNotData(UINT idd, int id) {
-  return std::any_of(std::begin(kNotData), std::end(kNotData), [&](const Exempt& e) { return e.idd == idd && e.id == id; });
+bool MarksNothing(UINT idd, int id) {
+  return std::any_of(std::begin(kNotData), std::end(kNotData),
+                     [&](const Exempt& e) { return e.idd == idd && e.id == id && !e.marks; });
 }
 
 // Texts typed into a text cell: each cell keeps what it takes of them.
@@ -171,6 +176,13 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
   void MakeRadio(const RadioKind& k) {
     LoadRadio(k.band, std::uint8_t(k.productionType));
     CEditModel& m = TheModel();
+    if (k.offRaster) {
+      m.image[256] = std::uint8_t(m.image[256] | 0xC0);
+      for (int w = 0; w < 4; ++w) SetBE16(&m.image[325 + 2 * w], std::uint16_t(GetBE16(&m.image[325 + 2 * w]) + 1));
+      m.freqRange.UnpackFromImage(m.image.data());
+      ASSERT_TRUE(m.SaveDataFile(m_base));
+      Restore(m_base);  // the channels as such a radio's file gives them
+    }
     gf::kLtrCaptions.Set(m, 0, k.ltrCaptions ? 1 : 0);
     m.image[img::kSystemType] = std::uint8_t(m.global.systemType);
     for (int z = 0; z < 5; ++z) {
@@ -193,6 +205,7 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
     ASSERT_TRUE(m.SaveDataFile(m_base)) << ::testing::PrintToString(prompts.MessageTexts());
     Restore(m_base);
     ASSERT_TRUE(S().IsZoneInUse(4));
+    EXPECT_EQ(page_test::FrequenciesNoSaveKeeps(m), "");
   }
   // The data of a file, as an open gives them; nothing unsaved.
   void Restore(const std::string& file) {
@@ -314,11 +327,12 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
   // The cells of the window that take input, as they take it: a list cell
   // or button that opens a list when clicked, a grid cell by what its first
   // key opens. Whatever the probing changed goes back with the data.
-  std::vector<Cell> CellsOf(CWnd& window) {
+  std::vector<Cell> CellsOf(CWnd& window, const std::set<std::string>* only = nullptr) {
     std::vector<Cell> cells;
     for (QWidget* w : window.GetSafeHwnd()->findChildren<QWidget*>()) {
       CWnd* c = CWnd::FromHandlePermanent(w);
       if (!c || w->isWindow() || !Takes(w) || c->GetDlgCtrlID() <= 0) continue;
+      if (only && !only->count(page_test::ControlKey(c->GetDlgCtrlID()))) continue;
       const int id = c->GetDlgCtrlID();
       if (qobject_cast<QComboBox*>(w)) {
         cells.push_back({id, Way::Combo, -1, -1, 0, 0, int(window.SendDlgItemMessage(id, CB_GETCOUNT))});
@@ -360,6 +374,7 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
   // given the focus, its text typed over, then Tab; a grid cell clicked, the
   // text typed (its first key opens the editor), then Enter.
   void TypeInto(CWnd& window, const Cell& cell, const std::string& text) {
+    m_typed = text;
     if (cell.row >= 0) {
       grid_test::ClickCell(GridOf(window, cell), cell.row, cell.col);
       ui_test::Type(text.c_str());
@@ -399,33 +414,44 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
 
   // Whether a number cell of a page takes the value: typed, it shows a value
   // and no message. The data are put back after each try.
-  bool Accepts(const Cell& cell, long long units) {
+  bool Accepts(const Cell& cell, long long units, long long* shownUnits = nullptr) {
     const std::string before = TextOf(Page(), cell);
     prompts.Clear();
     TypeInto(Page(), cell, NumberText(units, cell.decimals));
     const std::string after = TextOf(Page(), cell);
     const bool taken = prompts.MessageTexts().empty() && !after.empty() &&
                        (after != before || Units(before, cell.decimals) == units);
+    if (taken && shownUnits) *shownUnits = Units(after, cell.decimals);
     if (after != before || g_bModified) {
       Restore(m_walk);
       ShowAgain();
     }
     return taken;
   }
-  // The outmost value towards `limit` that the cell takes, from one it takes.
-  long long Bound(const Cell& cell, long long inside, long long limit) {
-    if (Accepts(cell, limit)) return limit;
+  // The outmost value towards `limit` that the cell takes, from one it takes,
+  // and what the cell shows then (a frequency: the band's edge).
+  struct Bounds {
+    long long low, high, shownLow, shownHigh;
+  };
+  std::pair<long long, long long> Bound(const Cell& cell, long long inside, long long limit) {
+    long long shown = inside, at = inside;
+    if (Accepts(cell, limit, &shown)) return {limit, shown};
     while (std::llabs(limit - inside) > 1) {
       const long long mid = inside + (limit - inside) / 2;
-      (Accepts(cell, mid) ? inside : limit) = mid;
+      if (Accepts(cell, mid, &at)) {
+        inside = mid, shown = at;
+      } else {
+        limit = mid;
+      }
     }
-    return inside;
+    return {inside, shown};
   }
 
   // The values the cell is given: every entry of a list (or a sample, see
   // kWholeList), both clicks of a check box, a number's least and greatest
-  // accepted values and one between, the texts, each typed value once more
-  // as it stands; a stepped cell steps round once.
+  // accepted values and one between (a frequency also a point on a 6.25 kHz
+  // step, off the 5 kHz one, and the band's top as shown), the texts, each
+  // typed value once more as it stands; a stepped cell steps round once.
   std::vector<Value> ValuesOf(const Place& p, const Cell& cell, bool whole, const std::string& key) {
     std::vector<Value> values;
     auto typed = [&](const std::string& text) {
@@ -478,10 +504,17 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
           const long long at = Units(TextOf(Page(), cell), cell.decimals);
           const long long most = static_cast<long long>(std::pow(10.0, cell.digits + cell.decimals)) - 1;
           if (!Accepts(cell, at)) break;
-          bounds = m_bounds.emplace(key, std::pair{Bound(cell, at, 0), Bound(cell, at, most)}).first;
+          const auto [low, shownLow] = Bound(cell, at, 0);
+          const auto [high, shownHigh] = Bound(cell, at, most);
+          bounds = m_bounds.emplace(key, Bounds{low, high, shownLow, shownHigh}).first;
         }
-        const auto [low, high] = bounds->second;
-        for (long long v : {low, high, low + (high - low) / 3}) typed(NumberText(v, cell.decimals));
+        const Bounds b = bounds->second;
+        for (long long v : {b.low, b.high, b.low + (b.high - b.low) / 3}) typed(NumberText(v, cell.decimals));
+        if (cell.decimals == 5) {
+          const long long raster = (b.shownLow + (b.shownHigh - b.shownLow) / 3) / 1250 * 1250 + 625;
+          if (raster < b.shownHigh) typed(NumberText(raster, 5));
+          if (b.shownHigh != b.high) typed(NumberText(b.shownHigh, 5));
+        }
         break;
       }
       case Way::Text:
@@ -509,7 +542,8 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
   // Whether the edit of `cell` may change control `key` by design: the cell's
   // own cells; on a field page the controls of the same field and a zone
   // list's group list; on a grid page a Default commit's row, and the ties.
-  bool Tied(const Place& p, const Cell& cell, const std::string& key) {
+  bool Tied(const Place& p, const Cell& cell, const std::string& key, const page_test::Shown& before,
+            const page_test::Shown& after) {
     if (key == cell.Name() || key.rfind(page_test::ControlKey(cell.id) + " ", 0) == 0) return true;
     const int other = std::atoi(key.c_str() + 8);
     if (auto* fields = p.button ? nullptr : dynamic_cast<CFieldPage*>(&Page())) {
@@ -525,13 +559,38 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
     const grid::Row* row = grid ? grid->RowOfCell(cell.id, &column) : nullptr;
     const grid::Row* otherRow = grid ? grid->RowOfCell(other, &otherColumn) : nullptr;
     if (row && column == 0 && otherRow == row) return true;
+    if (grid && !otherRow) otherColumn = ColumnUnder(*grid, other);
+    const auto plain = [](const page_test::Shown& s, const std::string& k) {
+      const auto it = s.find(k);
+      return it == s.end() ? std::string() : it->second.substr(0, it->second.find(" (grey)"));
+    };
     const int first = row ? (grid->CellId(*row, 1) ? grid->CellId(*row, 1) : row->defaultId) : cell.id;
     for (const Tie& t : kTies) {
       if (t.idd != (p.button ? p.dialog : p.idd) || (t.id && t.id != first)) continue;
+      if (t.reach == Reach::Page) return true;
+      // The slot that held the function the cell took, or shares the one it took or gave up.
+      const std::string took = plain(after, cell.Name()), gave = plain(before, cell.Name());
+      if (t.reach == Reach::SharedFunction &&
+          (plain(before, key) == took || plain(after, key) == took || plain(before, key) == gave))
+        return true;
       // A Default commit gives every column the row's value.
-      if (t.reach == Reach::Page || !otherRow || otherColumn == column || column == 0) return true;
+      if (t.reach == Reach::Column && otherColumn >= 0 && (otherColumn == column || column == 0)) return true;
     }
     return false;
+  }
+
+  // The grid column a control outside the rows stands under (-1: none).
+  static int ColumnUnder(grid::CGridPage& grid, int id) {
+    CWnd* w = grid.Item(id);
+    if (!w) return -1;
+    const int x = w->GetSafeHwnd()->geometry().center().x();
+    for (const grid::Row& row : grid.Rows()) {
+      for (int c = 0; c <= grid.GetAxis().columns; ++c) {
+        CWnd* cell = grid.CellWnd(row, c);
+        if (cell && cell->GetSafeHwnd()->geometry().left() <= x && x <= cell->GetSafeHwnd()->geometry().right()) return c;
+      }
+    }
+    return -1;
   }
 
   // What the place shows of the data.
@@ -544,7 +603,11 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
   }
 
   int m_edits = 0;
-  std::map<std::string, std::pair<long long, long long>> m_bounds;  // a number's least and greatest, by ListKey
+  std::map<std::string, Bounds> m_bounds;  // a number's least and greatest, by ListKey
+  std::string m_typed;                      // the text the last value typed
+  std::set<std::string> m_cellNames;        // the place's cells, found or reached
+  // Cells another value put in reach, each with the data it is walked from.
+  std::vector<std::pair<Cell, std::string>> m_reached;
   std::string m_cellStart;  // the data the cell's walk starts from
 
   // One value given to the cell, on the place as it stands: the mark follows
@@ -552,7 +615,8 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
   // and opened and the page shown again. `shown` is what the place showed
   // after the last value that was saved (checked against what it shows now),
   // and becomes what it shows after this one; false when nothing was saved.
-  bool CheckValue(const Place& p, const Cell& cell, const Value& v, std::optional<page_test::Shown>& shown) {
+  bool CheckValue(const Place& p, const Cell& cell, const Value& v, std::optional<page_test::Shown>& shown,
+                  std::set<std::string>& probe) {
     SCOPED_TRACE(p.Name() + ", " + cell.Name() + ", " + v.name);
     const std::uint32_t marked = v.marked >= 0 ? std::uint32_t(v.marked) : std::uint32_t(m_edits++ & 1);
     page_test::Shown before, after;
@@ -577,20 +641,39 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
       packedBefore = QuietPack();
       prompts.Clear();
       v.give(w);
+      // Left as a command leaves it: the focused cell commits.
+      if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+      Pump();
       packedAfter = QuietPack();
       after = Shown(p, w);
-      if (packedBefore && packedAfter && !IsNotData(p.idd, cell.id)) {
+      EXPECT_EQ(page_test::FrequenciesNoSaveKeeps(TheModel()), "");
+      if (packedBefore && packedAfter && !MarksNothing(p.idd, cell.id)) {
         EXPECT_EQ(g_bModified, *packedBefore != *packedAfter ? 1u : marked)
             << "the data marked changed: " << (*packedBefore != *packedAfter ? "what a save writes changed"
                                                                                : "nothing a save writes changed");
       }
     }, true);
     shown.reset();
-    // What a control shows, whether or not it takes input.
-    auto text = [](std::string t) { return t.ends_with(" (grey)") ? t.substr(0, t.size() - 7) : t; };
+    // A cell the edit put in reach is walked under this value (a control in
+    // reach that shows something new is probed for one: a code cell opens its
+    // list once a type is chosen); a control that is no cell (a caption) may
+    // go grey or come back with the cells it belongs to. Any other change
+    // must be tied.
+    const auto grey = [](const std::string& t) { return t.ends_with(" (grey)"); };
+    const auto plain = [&](const std::string& t) { return t.substr(0, t.size() - (grey(t) ? 7 : 0)); };
+    std::set<std::string> reach, enabled;  // controls the edit put in or out of reach, and nothing else
     for (const auto& [key, now] : after) {
       const auto was = before.find(key);
-      if (was == before.end() || text(was->second) == text(now) || Tied(p, cell, key)) continue;
+      if (was == before.end() || (grey(was->second) != grey(now) && plain(was->second) == plain(now))) reach.insert(key);
+      if (!grey(now) && reach.count(key)) enabled.insert(key);
+      if (!grey(now) && (was == before.end() || was->second != now) && !m_cellNames.count(key)) probe.insert(key);
+    }
+    const bool cellsReached =
+        std::any_of(reach.begin(), reach.end(), [&](const std::string& k) { return m_cellNames.count(k) || enabled.count(k); });
+    for (const auto& [key, now] : after) {
+      const auto was = before.find(key);
+      if (was == before.end() || was->second == now || Tied(p, cell, key, before, after)) continue;
+      if (reach.count(key) && (m_cellNames.count(key) || enabled.count(key) || cellsReached)) continue;
       ADD_FAILURE() << "the edit changed " << key << " from \"" << was->second << "\" to \"" << now << "\"";
     }
     if (before == after && packedBefore && packedAfter && *packedBefore == *packedAfter) return false;
@@ -609,6 +692,8 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
 
   // Every value of the cell, from the data it starts from; `shown` ends as
   // what the last value saved left on the page (reset when none was saved).
+  // A text typed gives the same data whatever the cell held before; a cell
+  // a value puts in reach is kept to be walked from the data that value left.
   void WalkCell(const Place& p, const Cell& cell, bool whole, const std::string& key, int& walked,
                 std::optional<page_test::Shown>& shown) {
     Restore(m_cellStart);
@@ -617,9 +702,18 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
     std::string start;
     OnPlace(p, [&](CWnd& w) { start = TextOf(w, cell); }, false);
     shown.reset();
+    std::map<std::string, std::vector<std::uint8_t>> dataOfText;
     for (const Value& v : ValuesOf(p, cell, whole, key)) {
       ++walked;
-      const bool saved = CheckValue(p, cell, v, shown);
+      m_typed.clear();
+      std::set<std::string> probe;
+      const bool saved = CheckValue(p, cell, v, shown, probe);
+      if (const auto data = m_typed.empty() ? std::nullopt : QuietPack()) {
+        const auto [was, fresh] = dataOfText.emplace(m_typed, *data);
+        EXPECT_TRUE(fresh || was->second == *data)
+            << p.Name() << ", " << cell.Name() << ": \"" << m_typed << "\" typed again gives other data";
+      }
+      if (saved) FollowReached(p, probe);
       // A stepped cell stops where it started, or where it does not step.
       if (cell.way == Way::Step) {
         if (!saved) break;
@@ -628,6 +722,31 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
         if (now == start) break;
       }
     }
+    // The last value, read back too.
+    if (shown) {
+      OnPlace(p, [&](CWnd& w) {
+        const page_test::Shown again = Shown(p, w);
+        EXPECT_TRUE(again == *shown) << p.Name() << ", " << cell.Name()
+                                     << ": saved and opened again, the page shows (after the edit / after the open):\n"
+                                     << ShownDifferences(*shown, again);
+      }, false);
+    }
+  }
+
+  // The cells among `keys` the walk has not met on the place: kept with the
+  // data as they stand (saved in m_walk), to be walked from them.
+  void FollowReached(const Place& p, const std::set<std::string>& keys) {
+    if (std::all_of(keys.begin(), keys.end(), [&](const std::string& k) { return m_cellNames.count(k); })) return;
+    std::vector<Cell> found;
+    OnPlace(p, [&](CWnd& w) { found = CellsOf(w, &keys); }, false);
+    for (const Cell& c : found) {
+      if (!keys.count(c.Name()) || !m_cellNames.insert(c.Name()).second) continue;
+      const std::string from = m_dir.File("reached" + std::to_string(m_reached.size()) + ".X417");
+      std::filesystem::copy_file(m_walk, from, std::filesystem::copy_options::overwrite_existing);
+      m_reached.emplace_back(c, from);
+    }
+    Restore(m_walk);
+    ShowPage(p);  // made anew: the probe's clicks leave nothing open
   }
 
   // No two controls of the window over each other, but one wholly inside
@@ -676,7 +795,7 @@ TEST_P(PageContract, EveryCellOfEveryPageReadsBackFromTheSavedFile) {
   SCOPED_TRACE(kind.name);
   MakeRadio(kind);
   const std::vector<Place> places = Places();
-  int cells = 0, values = 0;
+  int cells = 0, reached = 0, values = 0;
   std::set<std::string> wholeLists;
   for (std::size_t k = std::size_t(part); k < places.size(); k += kParts) {
     const Place& p = places[k];
@@ -690,13 +809,23 @@ TEST_P(PageContract, EveryCellOfEveryPageReadsBackFromTheSavedFile) {
       CheckNoOverlap(p, w);
       found = CellsOf(w);
     }, false);
+    m_cellNames.clear();
+    m_reached.clear();
+    for (const Cell& cell : found) m_cellNames.insert(cell.Name());
     // Made anew after the last value, the page shows what that value left.
     std::optional<page_test::Shown> shown;
-    for (const Cell& cell : found) {
+    auto walk = [&](const Cell& cell) {
       const std::string key = ListKey(p, cell);
       const bool whole = cell.entries <= kWholeList || wholeLists.insert(key).second;
       WalkCell(p, cell, whole, key, values, shown);
       ++cells;
+    };
+    for (const Cell& cell : found) walk(cell);
+    // Then each cell a value put in reach, from the data that value left.
+    for (std::size_t r = 0; r < m_reached.size(); ++r, ++reached) {
+      const auto [cell, from] = m_reached[r];  // a copy: the walk may reach more
+      m_cellStart = from;
+      walk(cell);
     }
     if (shown) {
       ShowPage(p);
@@ -707,8 +836,8 @@ TEST_P(PageContract, EveryCellOfEveryPageReadsBackFromTheSavedFile) {
       }, false);
     }
   }
-  std::printf("%s, part %d: %zu places of %zu, %d cells, %d values\n", kind.name, part,
-              (places.size() + std::size_t(kParts - 1 - part)) / kParts, places.size(), cells, values);
+  std::printf("%s, part %d: %zu places of %zu, %d cells (%d reached through another value), %d values\n", kind.name,
+              part, (places.size() + std::size_t(kParts - 1 - part)) / kParts, places.size(), cells, reached, values);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRadio, PageContract, ::testing::Combine(::testing::ValuesIn(kKinds), ::testing::Range(0, kParts)),

@@ -401,6 +401,8 @@ TEST_P(RoundTripTest, ASavedFileLoadsBackAsSavedAndShowsAsBefore) {
 
   prompts.Clear();
   const page_test::Shown before = ShownEverywhere();
+  // Every frequency the pages left in the model is one the save keeps.
+  EXPECT_EQ(page_test::FrequenciesNoSaveKeeps(TheModel()), "");
   SaveAs(dir / "A.X417");
   OpenFile(dir / "A.X417");
   ASSERT_EQ(dlg->GetFileLabel(), "File:A.X417");
@@ -567,6 +569,17 @@ const Arrival kArrivals[] = {
        WriteBytes(t.dir / "Data/damaged.X417", file);
        t.Start();
        t.OpenFile(t.dir / "Data/damaged.X417");
+     }},
+    // A frequency section whose dividers keep another raster than the entry's:
+    // step set 3, each offset word one unit up.
+    {"OpenAFileOffTheRaster", "File:raster.X417", [](RoundTrip& t) {
+       t.WriteDefaultFiles();
+       Bytes file = DefaultFile(true);
+       file[256] |= 0xC0;
+       for (std::size_t w = 325; w < 333; w += 2) SetBE16(&file[w], std::uint16_t(GetBE16(&file[w]) + 1));
+       WriteBytes(t.dir / "Data/raster.X417", file);
+       t.Start();
+       t.OpenFile(t.dir / "Data/raster.X417");
      }},
     // Reads: a radio under the LTR captions, whose last channel and group
     // blocks end what is read; the same with its last group block lost (1), so
