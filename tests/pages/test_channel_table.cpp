@@ -76,6 +76,7 @@ TEST_F(ChannelTableTest, EnableClearAndEnableAgainWithTheSweepOfReferences) {
   S().groups[5].channelWord = 0x5002;    // channel 3 with Busy Lock Out and TOT bits
   S().zoneRepeaters[3][4] = 0x6002;      // with Interconnect and Dispatch
   S().groups[6].channelWord = 0x1003;    // another channel
+  TheModel().message.SetDefaultSplit(5.0);
   Show();
   EXPECT_EQ(Text(kRx[2]), " 451.00000");
   EXPECT_FALSE(Enabled(kRx[3]));
@@ -93,26 +94,42 @@ TEST_F(ChannelTableTest, EnableClearAndEnableAgainWithTheSweepOfReferences) {
   EXPECT_EQ(Text(kEnable[2]), "Disable");
   EXPECT_EQ(FocusedId(), kEnable[2]);
 
-  // Enable: narrow, in use at the defaults a cleared channel holds (as a saved
-  // file keeps it), the focus in its Rx edit to type over.
+  // Enable: in use and narrow, the Rx and Tx edits blank with the focus in
+  // Rx, the flag as it was; left blank, the channel is out of use again.
+  g_bModified = 0;
   host.sent.clear();
   Choose(kEnable[2], kEnableList, "Enable");
+  EXPECT_TRUE(S().channels[2].IsProgrammed());
+  EXPECT_EQ(S().channels[2].rxWord & 0xF000, 0x7000);
   EXPECT_EQ(S().channels[2].modeByte & 0xC0, 0);
+  EXPECT_EQ(g_bModified, 0u);
   EXPECT_EQ(FocusedId(), kRx[2]);
-  EXPECT_EQ(Text(kRx[2]), " 450.00000");
-
-  // A frequency typed: in use with the Default Split.
-  TheModel().message.SetDefaultSplit(5.0);
-  Type("453");
+  EXPECT_EQ(Text(kRx[2]) + Text(kTx[2]), std::string(20, ' '));
   Tab();
-  EXPECT_EQ(S().channels[2].txFreq, 45800000);
-  EXPECT_EQ(Text(kTx[2]), " 458.00000");
+  EXPECT_FALSE(S().channels[2].IsProgrammed() || Enabled(kRx[2]));
+  EXPECT_EQ(S().channels[2].rxWord & 0xFF00, 0xFF00);
+  EXPECT_EQ(Sent(), (std::vector<Switch>{{WM_CHANNEL_CLEARED, 2, 0}}));
+  EXPECT_EQ(g_bModified, 0u);
+
+  // A frequency typed keeps it in use with the Default Split, and marks the
+  // data even where it is the one the channel held out of use.
+  Choose(kEnable[2], kEnableList, "Enable");
+  Type("450");
+  Tab();
+  EXPECT_EQ(S().channels[2].txFreq, 45500000);
+  EXPECT_EQ(Text(kTx[2]), " 455.00000");
   EXPECT_EQ(Text(kEnable[2]), "Enable");
+  EXPECT_EQ(g_bModified, 1u);
 
   // "Enable" on a channel in use keeps its frequency and the focus.
   Choose(kEnable[2], kEnableList, "Enable");
-  EXPECT_EQ(S().channels[2].rxFreq, 45300000);
+  EXPECT_EQ(S().channels[2].rxFreq, 45000000);
   EXPECT_EQ(FocusedId(), kEnable[2]);
+
+  // The page left while a channel awaits its frequency: out of use again.
+  Choose(kEnable[3], kEnableList, "Enable");
+  Page().DestroyWindow();
+  EXPECT_FALSE(S().channels[3].IsProgrammed());
 }
 
 TEST_F(ChannelTableTest, SpacingAndTheDefaultSplit) {

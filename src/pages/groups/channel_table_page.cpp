@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "model/channel_fields.h"
 #include "model/channel_model.h"
 #include "model/edit_model.h"
+#include "model/home_channel.h"
 #include "ui/messages.h"
 #include "ui/wnd/prompt.h"
 
@@ -21,18 +23,22 @@ grid::State AlwaysActive(grid::CGridPage&, const Row&, int, int) { return grid::
 
 // "Enable" (code 0) and "Disable": the channel in use, or cleared with its references.
 void WriteEnable(grid::CGridPage& page, const Row&, int c, std::uint32_t code) {
-  bool newlyEnabled = false;
   if (code == 0) {
-    newlyEnabled = EnableChannel(M(), c).newlyEnabled;
-  } else {
-    ClearChannel(M(), c);
-    Page(page).ReportCleared(c);
+    Page(page).Enable(c);
+    return;
   }
-  Page(page).AfterEnableCommit(c - page.First() + 1, newlyEnabled);
+  ClearChannel(M(), c);
+  Page(page).ReportCleared(c);
+  Page(page).AfterEnableCommit(c - page.First() + 1, false);
 }
 
-std::string RxText(grid::CGridPage&, const Row&, int c) { return ChannelTableTexts(M(), c).rx; }
-std::string TxText(grid::CGridPage&, const Row&, int c) { return ChannelTableTexts(M(), c).tx; }
+// A channel awaiting its receive frequency shows blank edits.
+std::string RxText(grid::CGridPage& page, const Row&, int c) {
+  return Page(page).Awaits(c) ? kBlankFrequencyText : ChannelTableTexts(M(), c).rx;
+}
+std::string TxText(grid::CGridPage& page, const Row&, int c) {
+  return Page(page).Awaits(c) ? kBlankFrequencyText : ChannelTableTexts(M(), c).tx;
+}
 
 // Leaving an Rx edit: the frequency stored with its transmit side, or ten
 // blanks clearing the channel.
@@ -67,6 +73,8 @@ constexpr grid::Axis kAxis{.columns = kColumns, .block = 7, .entities = kChannel
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CChannelTablePage, grid::CGridPage)
+  ON_CONTROL_RANGE(EN_KILLFOCUS, kRx[0], kRx[kColumns - 1], OnRxKillFocus)
+  ON_WM_DESTROY()
   ON_EN_SETFOCUS(kSplit, OnSplitSetFocus)
   ON_EN_KILLFOCUS(kSplit, OnSplitKillFocus)
   ON_MESSAGE(WM_NUMEDIT_CHANGE, OnNumberChange)
@@ -92,6 +100,7 @@ grid::State CChannelTablePage::CellState(const Row&, int, int c) {
 BOOL CChannelTablePage::OnInitDialog() {
   m_openedAt = First();
   m_enabledColumn = 0;
+  m_awaiting.reset();
   return CGridPage::OnInitDialog();
 }
 
@@ -104,9 +113,52 @@ void CChannelTablePage::OnInitPage() {
 
 void CChannelTablePage::OnRefreshed() {
   SetItemText(kSplit, SplitText(M()));
-  const int column = m_enabledColumn;
-  m_enabledColumn = 0;
-  if (CWnd* rx = column ? CellWnd(kRxRow, column) : nullptr) GotoDlgCtrl(rx);
+  const int column = std::exchange(m_enabledColumn, 0);
+  if (!column) return;
+  // The list's commit marked the data for the channel put in use; the flag
+  // stays as it was until a frequency keeps it.
+  if (m_awaiting) g_bModified = m_awaiting->wasModified ? 1 : 0;
+  if (CWnd* rx = CellWnd(kRxRow, column)) GotoDlgCtrl(rx);
+}
+
+void CChannelTablePage::Enable(int c) {
+  const int column = c - First() + 1;
+  if (cf::kInUse.Get(M(), c)) {
+    EnableChannel(M(), c);
+    AfterEnableCommit(column, false);
+    return;
+  }
+  Awaiting awaiting{c, CellId(kRxRow, column), g_bModified != 0, CDataMark(M())};
+  EnableChannel(M(), c);
+  m_awaiting = std::move(awaiting);
+  AfterEnableCommit(column, true);
+}
+
+void CChannelTablePage::OnRxKillFocus(UINT nID) {
+  if (!m_awaiting || static_cast<int>(nID) != m_awaiting->rxId) {
+    OnEditKillFocus(nID);
+    return;
+  }
+  const Awaiting awaiting = std::move(*m_awaiting);
+  m_awaiting.reset();
+  CWnd* rx = Item(static_cast<int>(nID));
+  const bool blank = !rx || IsBlankFrequencyText(rx->GetWindowText());
+  // A text typed (or erased back to blanks) is committed as in any Rx edit.
+  OnEditKillFocus(nID);
+  if (blank && cf::kInUse.Get(M(), awaiting.channel)) {
+    ClearChannel(M(), awaiting.channel);
+    ReportCleared(awaiting.channel);
+    Refresh();
+  }
+  // Marked when the channel stays in use; left blank, the flag it had before the Enable.
+  awaiting.before.Mark();
+  awaiting.before.GiveBack();
+}
+
+void CChannelTablePage::OnDestroy() {
+  // The window goes while a channel awaits its frequency: its Rx edit is left.
+  if (m_awaiting) OnRxKillFocus(static_cast<UINT>(m_awaiting->rxId));
+  CGridPage::OnDestroy();
 }
 
 void CChannelTablePage::AfterEnableCommit(int column, bool newlyEnabled) {

@@ -9,6 +9,8 @@
 // its sheet prints through the print dispatch as sheet 4.
 #pragma once
 
+#include <optional>
+
 #include "pages/column_pages/grid_page.h"
 #include "res/page_channel_table.h"
 
@@ -19,10 +21,17 @@ class CChannelTablePage : public grid::CGridPage {
   enum { IDD = IDD_CHANNEL_TABLE };
   CChannelTablePage();
 
+  // "Enable" from the enable row. A channel not in use is put in use and
+  // awaits its receive frequency: its Rx and Tx edits blank, the focus in the
+  // Rx edit; left blank, the channel is cleared again. The commit leaves the
+  // modified flag as it was; the channel marks the data once it is kept.
+  void Enable(int c);
   // From the enable row's commit: the column's enable cell takes the focus;
   // a channel newly in use gives its Rx edit the focus once the page is
-  // refreshed, showing the frequency it is in use at, to be typed over.
+  // refreshed.
   void AfterEnableCommit(int column, bool newlyEnabled);
+  // Channel c was enabled here and its receive frequency is not typed yet.
+  bool Awaits(int c) const { return m_awaiting && m_awaiting->channel == c; }
   // WM_CHANNEL_CLEARED (channel index) to the main dialog.
   void ReportCleared(int c);
 
@@ -38,6 +47,10 @@ class CChannelTablePage : public grid::CGridPage {
   void OnInitPage() override;
   void OnRefreshed() override;
 
+  // Leaving an Rx edit: the engine's commit, and for the channel that awaits
+  // its frequency, the clear of a blank edit left untouched.
+  void OnRxKillFocus(UINT nID);
+  void OnDestroy();
   void OnSplitSetFocus();
   void OnSplitKillFocus();
   LRESULT OnNumberChange(WPARAM wParam, LPARAM lParam);
@@ -49,6 +62,15 @@ class CChannelTablePage : public grid::CGridPage {
   CEditVisit m_splitVisit;
   int m_openedAt = 0;
   int m_enabledColumn = 0;  // a newly enabled channel's column, until the refresh after its commit
+  // The channel newly enabled, until its Rx edit is left: that edit, the
+  // modified flag and what a save wrote before the Enable.
+  struct Awaiting {
+    int channel = 0;
+    int rxId = 0;
+    bool wasModified = false;
+    CDataMark before;
+  };
+  std::optional<Awaiting> m_awaiting;
 };
 
 // Sheet 4, the channel table: the Default Split, then every channel in use with
