@@ -1,20 +1,32 @@
 // One contract between the screen, the file and the data, over every page and
-// dialog that shows stored values, on every kind of radio: UHF and VHF
-// conventional, and radios under the LTR and the PassPort captions with zones
-// of every format. The pages are reached as a dealer reaches them: the tabs of
-// the radio's tab set, then every button that leads on to another page or
-// opens a dialog (the built pages no button reaches are opened as the tests
-// open them). On each, every cell that takes input takes each value it
-// accepts: every entry of a list, both states of a check box, a number's least
-// and greatest accepted value and one between, texts, and each value again as
-// it stands. After each edit:
+// dialog that shows stored values, on four kinds of radio: UHF conventional
+// (its dividers keeping another raster than the entry's: step set 3, every
+// offset one unit up), VHF conventional, and radios under the LTR and the
+// PassPort captions with zones of every format. The pages are reached as a
+// dealer reaches them: the tabs of the radio's tab set, then every button that
+// leads on to another page or opens a dialog (the built pages no button
+// reaches are opened as the tests open them). Every cell that takes input
+// when its place opens, and every cell a value puts in reach (walked from the
+// data that value left), takes each value it accepts: every entry of a list
+// (three of a long list but in the first cell of its row or field), both
+// states of a check box, a number's least and greatest accepted value and one
+// between (a frequency also a point on a 6.25 kHz step, off the 5 kHz one,
+// and the band's top), texts, and each typed value again as it stands.
+// After each edit:
 // - the data are marked changed exactly when what a save writes changed (an
 //   edit that changes nothing leaves the mark as it was);
-// - no other cell shows another value, but those the edit rewrites by design;
-// - the page, saved, opened again and shown anew, shows what it showed (or
-//   the save refused with its message).
-// Each page also has no control over another. A failure names the radio, the
-// page, the control and both texts.
+// - no other control shows another value or state, but those the edit
+//   rewrites by design (kTies) and those it puts in or out of reach;
+// - a text typed gives the same data whatever the cell held before;
+// - every frequency the model holds is one a save keeps;
+// - the place, saved, opened again and shown anew, shows what it showed, grey
+//   where it was grey (or the save refused with its message); the last value
+//   of each cell too.
+// In all, 109 places, 4,616 cells (520 of them reached through another value)
+// and 18,432 values. Not walked: the number cells of a dialog (none has one)
+// and a cell put in reach by no change it shows. Each page also has no
+// control over another. A failure names the radio, the page, the control and
+// both texts.
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
