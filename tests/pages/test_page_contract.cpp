@@ -17,13 +17,14 @@
 //   edit that changes nothing leaves the mark as it was);
 // - no other control shows another value or state, but those the edit
 //   rewrites by design (kTies) and those it puts in or out of reach;
-// - a text typed gives the same data whatever the cell held before;
+// - a text typed gives the same data whatever the cell held before (the one
+//   the place opened with, retyped, and typed over another value);
 // - every frequency the model holds is one a save keeps;
 // - the place, saved, opened again and shown anew, shows what it showed, grey
 //   where it was grey (or the save refused with its message); the last value
 //   of each cell too.
 // In all, 109 places, 4,616 cells (520 of them reached through another value)
-// and 18,432 values. Not walked: the number cells of a dialog (none has one)
+// and 19,523 values. Not walked: the number cells of a dialog (none has one)
 // and a cell put in reach by no change it shows. Each page also has no
 // control over another. A failure names the radio, the page, the control and
 // both texts.
@@ -658,6 +659,9 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
       Pump();
       packedAfter = QuietPack();
       after = Shown(p, w);
+      // A text counts as typed where the cell then shows it.
+      const auto own = after.find(cell.Name());
+      if (own == after.end() || own->second.substr(0, own->second.find(" (grey)")) != m_typed) m_typed.clear();
       EXPECT_EQ(page_test::FrequenciesNoSaveKeeps(TheModel()), "");
       if (packedBefore && packedAfter && !MarksNothing(p.idd, cell.id)) {
         EXPECT_EQ(g_bModified, *packedBefore != *packedAfter ? 1u : marked)
@@ -704,8 +708,7 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
 
   // Every value of the cell, from the data it starts from; `shown` ends as
   // what the last value saved left on the page (reset when none was saved).
-  // A text typed gives the same data whatever the cell held before; a cell
-  // a value puts in reach is kept to be walked from the data that value left.
+  // A cell a value puts in reach is kept to be walked from the data that value left.
   void WalkCell(const Place& p, const Cell& cell, bool whole, const std::string& key, int& walked,
                 std::optional<page_test::Shown>& shown) {
     Restore(m_cellStart);
@@ -714,16 +717,50 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
     std::string start;
     OnPlace(p, [&](CWnd& w) { start = TextOf(w, cell); }, false);
     shown.reset();
-    std::map<std::string, std::vector<std::uint8_t>> dataOfText;
-    for (const Value& v : ValuesOf(p, cell, whole, key)) {
+    // A text typed gives the same data whatever the cell held: the text the
+    // place opened with, retyped first, is typed again over another value (a
+    // number over the one a unit above: a count raised further moves the
+    // channels repeaters name, one lowered drops groups; a text over the
+    // first other text the cell took).
+    std::vector<Value> values = ValuesOf(p, cell, whole, key);
+    std::string opened = start.substr(0, start.find_last_not_of(' ') + 1);
+    opened.erase(0, opened.find_first_not_of(' '));
+    const Value retype{"as the place opened", [this, cell, opened](CWnd& w) { TypeInto(w, cell, opened); }};
+    std::optional<std::vector<std::uint8_t>> openedData;
+    std::uint8_t revert[kZoneCount];
+    bool retyped = opened.empty();
+    if (!retyped && cell.way == Way::Number) {
+      const std::string above = NumberText(Units(opened, cell.decimals) + 1, cell.decimals);
+      values.insert(values.begin() + 1, {Value{"\"" + above + "\"", [this, cell, above](CWnd& w) { TypeInto(w, cell, above); }},
+                                         retype});
+      retyped = true;
+    }
+    for (std::size_t i = 0; i < values.size(); ++i) {
       ++walked;
       m_typed.clear();
       std::set<std::string> probe;
-      const bool saved = CheckValue(p, cell, v, shown, probe);
-      if (const auto data = m_typed.empty() ? std::nullopt : QuietPack()) {
-        const auto [was, fresh] = dataOfText.emplace(m_typed, *data);
-        EXPECT_TRUE(fresh || was->second == *data)
-            << p.Name() << ", " << cell.Name() << ": \"" << m_typed << "\" typed again gives other data";
+      const bool saved = CheckValue(p, cell, values[i], shown, probe);
+      const bool again = values[i].name == retype.name;
+      if (i == 0 && !opened.empty() && m_typed == opened) {
+        openedData = QuietPack();
+        std::copy(std::begin(S().zoneRevertGroup), std::end(S().zoneRevertGroup), revert);
+      }
+      if (again && openedData && m_typed == opened) {
+        // By design a count that changes leaves its zone no revert group, and
+        // the records it frees hold its zone's new-group data: compared with
+        // the revert groups as they were, the records of no zone left out.
+        std::swap_ranges(std::begin(revert), std::end(revert), std::begin(S().zoneRevertGroup));
+        std::optional<std::vector<std::uint8_t>> now = QuietPack();
+        std::swap_ranges(std::begin(revert), std::end(revert), std::begin(S().zoneRevertGroup));
+        for (auto* data : {&*openedData, now ? &*now : nullptr})
+          if (data) std::fill(data->begin() + std::ptrdiff_t(GroupOffset(S().CountGroupsBeforeZone(kZoneCount))),
+                              data->begin() + std::ptrdiff_t(GroupOffset(kGroupCount)), 0);
+        EXPECT_TRUE(now == openedData) << p.Name() << ", " << cell.Name() << ": \"" << opened
+                                       << "\" typed over another value gives other data than retyped";
+      }
+      if (openedData && !retyped && saved && !m_typed.empty() && m_typed != opened) {
+        retyped = true;
+        values.insert(values.begin() + std::ptrdiff_t(i) + 1, retype);
       }
       if (saved) FollowReached(p, probe);
       // A stepped cell stops where it started, or where it does not step.
