@@ -180,7 +180,7 @@ constexpr int kWholeList = 16;
 
 // The places of a radio are walked in parts, each a test of its own: place k
 // in part k % kParts.
-constexpr int kParts = 3;
+constexpr int kParts = 4;
 
 class PageContract : public GridTest, public ::testing::WithParamInterface<std::tuple<RadioKind, int>> {
  protected:
