@@ -24,7 +24,7 @@
 //   where it was grey (or the save refused with its message); the last value
 //   of each cell too.
 // In all, 109 places, 4,616 cells (520 of them reached through another value)
-// and 19,523 values. Not walked: the number cells of a dialog (none has one)
+// and 19,725 values. Not walked: the number cells of a dialog (none has one)
 // and a cell put in reach by no change it shows. Each page also has no
 // control over another. A failure names the radio, the page, the control and
 // both texts.
