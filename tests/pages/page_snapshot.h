@@ -21,6 +21,13 @@ namespace page_test {
 // "control <id> cell <row>,<column>".
 using Shown = std::map<std::string, std::string>;
 
+// A text without the blanks that pad or align it.
+inline std::string Trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  text.erase(0, text.find_first_not_of(' '));
+  return text;
+}
+
 inline std::string ControlKey(int id) { return "control " + std::to_string(id); }
 
 inline Shown ShownIn(CWnd& window) {
@@ -30,9 +37,7 @@ inline Shown ShownIn(CWnd& window) {
   for (QWidget* w : root->findChildren<QWidget*>()) {
     CWnd* control = CWnd::FromHandlePermanent(w);
     if (!control || w->isWindow() || !w->isVisibleTo(root) || control->GetDlgCtrlID() <= 0) continue;
-    std::string text = control->GetWindowText();
-    text.erase(text.find_last_not_of(' ') + 1);
-    text.erase(0, text.find_first_not_of(' '));
+    std::string text = Trimmed(control->GetWindowText());
     if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->isCheckable()) {
       text += button->isChecked() ? " [x]" : " [ ]";
     }
@@ -51,6 +56,10 @@ inline Shown ShownIn(CWnd& window) {
   return shown;
 }
 
+// What a control shows but its grey state, and that state.
+inline bool IsGrey(const std::string& shown) { return shown.ends_with(" (grey)"); }
+inline std::string Plain(const std::string& shown) { return shown.substr(0, shown.size() - (IsGrey(shown) ? 7 : 0)); }
+
 // The controls whose texts differ, "key: "before" / "after"", a line each.
 inline std::string ShownDifferences(const Shown& before, const Shown& after) {
   std::string lines;
@@ -65,6 +74,13 @@ inline std::string ShownDifferences(const Shown& before, const Shown& after) {
     if (text(before, key) != text(after, key)) lines += "  " + key + ": " + text(before, key) + " / " + text(after, key) + "\n";
   }
   return lines;
+}
+
+// A frequency section whose dividers keep another raster than the entry's:
+// step set 3, every offset word one unit up.
+inline void PutOffRaster(std::uint8_t* image) {
+  image[256] = std::uint8_t(image[256] | 0xC0);
+  for (std::size_t w = 325; w < 333; w += 2) SetBE16(image + w, std::uint16_t(GetBE16(image + w) + 1));
 }
 
 // The frequencies the model holds that a save would not keep, a line each

@@ -190,8 +190,7 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
     LoadRadio(k.band, std::uint8_t(k.productionType));
     CEditModel& m = TheModel();
     if (k.offRaster) {
-      m.image[256] = std::uint8_t(m.image[256] | 0xC0);
-      for (int w = 0; w < 4; ++w) SetBE16(&m.image[325 + 2 * w], std::uint16_t(GetBE16(&m.image[325 + 2 * w]) + 1));
+      page_test::PutOffRaster(m.image.data());
       m.freqRange.UnpackFromImage(m.image.data());
       ASSERT_TRUE(m.SaveDataFile(m_base));
       Restore(m_base);  // the channels as such a radio's file gives them
@@ -538,12 +537,8 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
     // must mark the data); last after the other values, marked (an edit that
     // changes nothing keeps the mark).
     auto asItStands = [this, cell](int marked) {
-      return Value{"as it stands", [this, cell](CWnd& w) {
-                     std::string text = TextOf(w, cell);
-                     text.erase(0, text.find_first_not_of(' '));
-                     text.erase(text.find_last_not_of(' ') + 1);
-                     TypeInto(w, cell, text);
-                   }, marked};
+      return Value{"as it stands", [this, cell](CWnd& w) { TypeInto(w, cell, page_test::Trimmed(TextOf(w, cell))); },
+                   marked};
     };
     values.insert(values.begin(), asItStands(0));
     values.push_back(asItStands(1));
@@ -575,7 +570,7 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
     if (grid && !otherRow) otherColumn = ColumnUnder(*grid, other);
     const auto plain = [](const page_test::Shown& s, const std::string& k) {
       const auto it = s.find(k);
-      return it == s.end() ? std::string() : it->second.substr(0, it->second.find(" (grey)"));
+      return it == s.end() ? std::string() : page_test::Plain(it->second);
     };
     const int first = row ? (grid->CellId(*row, 1) ? grid->CellId(*row, 1) : row->defaultId) : cell.id;
     for (const Tie& t : kTies) {
@@ -661,7 +656,7 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
       after = Shown(p, w);
       // A text counts as typed where the cell then shows it.
       const auto own = after.find(cell.Name());
-      if (own == after.end() || own->second.substr(0, own->second.find(" (grey)")) != m_typed) m_typed.clear();
+      if (own == after.end() || page_test::Plain(own->second) != m_typed) m_typed.clear();
       EXPECT_EQ(page_test::FrequenciesNoSaveKeeps(TheModel()), "");
       if (packedBefore && packedAfter && !MarksNothing(p.idd, cell.id)) {
         EXPECT_EQ(g_bModified, *packedBefore != *packedAfter ? 1u : marked)
@@ -675,21 +670,21 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
     // list once a type is chosen); a control that is no cell (a caption) may
     // go grey or come back with the cells it belongs to. Any other change
     // must be tied.
-    const auto grey = [](const std::string& t) { return t.ends_with(" (grey)"); };
-    const auto plain = [&](const std::string& t) { return t.substr(0, t.size() - (grey(t) ? 7 : 0)); };
-    std::set<std::string> reach, enabled;  // controls the edit put in or out of reach, and nothing else
+    using page_test::IsGrey, page_test::Plain;
+    std::set<std::string> reach;  // controls the edit put in or out of reach, and nothing else
+    bool cellsReached = false;    // among them a cell, or a control now in reach
     for (const auto& [key, now] : after) {
       const auto was = before.find(key);
-      if (was == before.end() || (grey(was->second) != grey(now) && plain(was->second) == plain(now))) reach.insert(key);
-      if (!grey(now) && reach.count(key)) enabled.insert(key);
-      if (!grey(now) && (was == before.end() || was->second != now) && !m_cellNames.count(key)) probe.insert(key);
+      if (was == before.end() || (IsGrey(was->second) != IsGrey(now) && Plain(was->second) == Plain(now))) {
+        reach.insert(key);
+        cellsReached = cellsReached || m_cellNames.count(key) || !IsGrey(now);
+      }
+      if (!IsGrey(now) && (was == before.end() || was->second != now) && !m_cellNames.count(key)) probe.insert(key);
     }
-    const bool cellsReached =
-        std::any_of(reach.begin(), reach.end(), [&](const std::string& k) { return m_cellNames.count(k) || enabled.count(k); });
     for (const auto& [key, now] : after) {
       const auto was = before.find(key);
       if (was == before.end() || was->second == now || Tied(p, cell, key, before, after)) continue;
-      if (reach.count(key) && (m_cellNames.count(key) || enabled.count(key) || cellsReached)) continue;
+      if (reach.count(key) && cellsReached) continue;
       ADD_FAILURE() << "the edit changed " << key << " from \"" << was->second << "\" to \"" << now << "\"";
     }
     if (before == after && packedBefore && packedAfter && *packedBefore == *packedAfter) return false;
@@ -723,8 +718,7 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
     // channels repeaters name, one lowered drops groups; a text over the
     // first other text the cell took).
     std::vector<Value> values = ValuesOf(p, cell, whole, key);
-    std::string opened = start.substr(0, start.find_last_not_of(' ') + 1);
-    opened.erase(0, opened.find_first_not_of(' '));
+    const std::string opened = page_test::Trimmed(start);
     const Value retype{"as the place opened", [this, cell, opened](CWnd& w) { TypeInto(w, cell, opened); }};
     std::optional<std::vector<std::uint8_t>> openedData;
     std::uint8_t revert[kZoneCount];

@@ -570,13 +570,11 @@ const Arrival kArrivals[] = {
        t.Start();
        t.OpenFile(t.dir / "Data/damaged.X417");
      }},
-    // A frequency section whose dividers keep another raster than the entry's:
-    // step set 3, each offset word one unit up.
+    // A frequency section whose dividers keep another raster than the entry's.
     {"OpenAFileOffTheRaster", "File:raster.X417", [](RoundTrip& t) {
        t.WriteDefaultFiles();
        Bytes file = DefaultFile(true);
-       file[256] |= 0xC0;
-       for (std::size_t w = 325; w < 333; w += 2) SetBE16(&file[w], std::uint16_t(GetBE16(&file[w]) + 1));
+       page_test::PutOffRaster(file.data());
        WriteBytes(t.dir / "Data/raster.X417", file);
        t.Start();
        t.OpenFile(t.dir / "Data/raster.X417");
