@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "link/clone_protocol.h"
+#include "link/transfer_rules.h"
 #include "model/conversions.h"
 
 const std::array<std::uint8_t, 112> kFirmwarePatch = {
@@ -72,6 +73,10 @@ class BlockPushRead {
       if (frame.block + 1 >= count) break;
     }
 
+    // A hardware byte no data file may hold is refused as the word read
+    // refuses it, before anything changes.
+    if (!m_s.settings.modeM && !IsKnownHardware(m_scratch.image[img::kHardware]))
+      return m_s.FailBox("Hardware configuration mismatched!");
     m_s.BlockLine(kReceiveBlock, count, count);
     m_s.ui.SetProgressPos(count);
     m_s.Sleep(2000);
@@ -197,7 +202,7 @@ class BlockPushSend {
 
   int Run() {
     const TransferSettings& cfg = m_s.settings;
-    if (!cfg.romEditorTransfer && !m_model.PackImage(m_image.data())) return kTransferFailed;
+    if (TransferRuleOf(cfg, true).packsModel && !m_model.PackImage(m_image.data())) return kTransferFailed;
     StoreBlockPushChecksum(m_image.data(), cfg.flashStart);
     m_command = cfg.modeM ? kPushSendCommandModeM : kPushSendCommand;
 

@@ -55,8 +55,7 @@ class WordModeRead {
       m_s.ui.SetProgressRange(0, m_total);
     }
     if (!cfg.modeM && image[img::kProductionType] != 11) return m_s.FailBox("Production type mismatch!");
-    if (!cfg.modeM && image[img::kHardware] != 0x61 && image[img::kHardware] != 0x01)
-      return m_s.FailBox("Hardware configuration mismatched!");
+    if (!cfg.modeM && !IsKnownHardware(image[img::kHardware])) return m_s.FailBox("Hardware configuration mismatched!");
     // Nothing ever sets the program's own radio-password buffer: any password
     // that is not empty must be typed.
     if (image[img::kPassword] != 0) {
@@ -117,6 +116,16 @@ class WordModeRead {
   int m_total = 0;         // shown only
 };
 
+// The block of the last group record the radio's group counts (image 44..75)
+// put in use, read as an unpack reads them (a total of 0 or above 250 gives
+// zone 0 all groups).
+int LastCountedGroupBlock(const std::uint8_t* image) {
+  int total = 0;
+  for (int z = 0; z < kZoneCount; ++z) total += image[img::kGroupCounts + std::size_t(z)];
+  if (total == 0 || total > kGroupCount) total = kGroupCount;
+  return int(GroupOffset(total - 1) / kBlockSize);
+}
+
 }  // namespace
 
 bool ReadRequestsBlock(const TransferSettings& settings, const std::uint8_t* image, int b) {
@@ -124,7 +133,10 @@ bool ReadRequestsBlock(const TransferSettings& settings, const std::uint8_t* ima
   // A VHF radio's frequency-table blocks too: the send writes them, and what
   // they hold past the table is the radio's own.
   const bool vhf = (image[img::kHardware] & 0xE0) == 0;
-  return b <= image[253] || (b >= 57 && b <= image[252]) || (b >= 185 && b <= 191) || b == settings.memMap7 ||
+  // The header and the group records in use, up to the radio's last group
+  // block, or further where its group counts put groups in use beyond a last
+  // group block that was lost: those records are the radio's own too.
+  return b <= std::max(int(image[253]), LastCountedGroupBlock(image)) || (b >= 57 && b <= image[252]) || (b >= 185 && b <= 191) || b == settings.memMap7 ||
          ((image[42] & 0x80) && b >= 107 && b <= 131) || (vhf && b >= 132 && b <= 175);
 }
 

@@ -190,10 +190,16 @@ CRomEditorModel::CharResult CRomEditorModel::OnChar(unsigned ch, int caret) {
                                                  : std::uint8_t((b & 0xF0) | nibble);
         const RomBlockSource source = RomBlockSourceOf(m_map, m_shown);
         if (source.tailBlock >= 0) {
-          // The image's copy of an adjustment block is what a send from the
-          // editor writes: it becomes the block as shown.
-          std::copy_n(m_model.tail.begin() + std::ptrdiff_t(source.tailBlock) * std::ptrdiff_t(kBlockSize), kBlockSize,
-                      m_model.image.begin() + std::ptrdiff_t(m_shown) * std::ptrdiff_t(kBlockSize));
+          // The image's own copy of the adjustment data (its blocks 254..256)
+          // follows the tail. A block-push map's last block is no such copy:
+          // the image block of that number holds programming.
+          const std::ptrdiff_t at = std::ptrdiff_t(source.tailBlock) * std::ptrdiff_t(kBlockSize);
+          std::copy_n(m_model.tail.begin() + at, kBlockSize,
+                      m_model.image.begin() + std::ptrdiff_t(img::kAdjustmentBlock) + at);
+          // The model takes the tables (and identity) as the tail now holds
+          // them, as an open of the file saved from here would: a pack works
+          // the channels' tuning bytes out from the same tables.
+          m_model.UnpackImageTail(m_model.image.data(), m_model.tail.data(), 1);
         }
         m_text = FormatRomBlock(m_map, m_model.image.data(), m_model.tail.data(), m_shown);
         if (m_hooks.setRomModified) m_hooks.setRomModified(true);

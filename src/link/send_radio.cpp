@@ -6,6 +6,7 @@
 
 #include "link/block_push.h"
 #include "link/clone_protocol.h"
+#include "link/transfer_rules.h"
 #include "model/conversions.h"
 
 char g_serialNumberBuffer[9] = {};
@@ -96,10 +97,12 @@ class WordModeSend {
     m_s.ui.SetProgressPos(m_total);
     m_s.Sleep(2000);
     m_s.ui.MessageBeep();
-    // The model took the radio's tuning tables and identity: the tail, which a
-    // save writes, holds them too, so a file saved now opens as the model is.
-    m_model.store.PackTuning(m_image.data(), m_scratch.tail.data());
-    m_model.identity.PackToImage(m_image.data(), m_scratch.tail.data());
+    // Where the model took the radio's tuning tables and identity, the tail,
+    // which a save writes, holds the radio's adjustment data with the model's
+    // tables, so a file saved now opens as the model is. The memory editor's
+    // send leaves the tail as the editor shows it.
+    if (m_rule.tailTakesRadio) std::copy(m_t.begin(), m_t.end(), m_scratch.tail.begin());
+    if (m_rule.tailTakesModelTables) m_model.store.PackTuning(m_image.data(), m_scratch.tail.data());
     m_scratch.CommitTo(m_model);
     return kTransferDone;
   }
@@ -195,8 +198,8 @@ class WordModeSend {
       if (st != kTransferDone) return st;
     }
 
-    if (cfg.modeM) return m_model.PackImage(m_image.data()) ? kTransferDone : kTransferFailed;
-    if (cfg.romEditorTransfer) return kTransferDone;  // sent as the editor left it
+    if (!m_rule.modelTakesRadio)
+      return !m_rule.packsModel || m_model.PackImage(m_image.data()) ? kTransferDone : kTransferFailed;
 
     // FF FF 59 63 in the adjustment data: the radio keeps the model's tables.
     static constexpr std::uint8_t kKeepModelTuning[4] = {0xFF, 0xFF, 0x59, 0x63};
@@ -242,6 +245,8 @@ class WordModeSend {
     g_serialNumberBuffer[8] = '\0';
     m_model.identity.SetSerialText(g_serialNumberBuffer);
     m_model.identity.PackToImage(m_image.data(), m_t.data());
+    // The tail holds the serial number the radio now holds, whatever the kind of send.
+    m_model.identity.PackToImage(m_image.data(), m_scratch.tail.data());
 
     // The third adjustment block carries the serial number.
     std::uint8_t frame[1 + kBlockSize];
@@ -459,6 +464,7 @@ class WordModeSend {
   }
 
   TransferSession m_s;
+  const TransferRule& m_rule = TransferRuleOf(m_s.settings, true);
   CEditModel& m_model;
   ScratchImage m_scratch;                               // the image as it is packed and sent
   std::vector<std::uint8_t>& m_image = m_scratch.image;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "link/clone_protocol.h"
+#include "link/transfer_rules.h"
 #include "link/transfer_ui.h"
 
 namespace {
@@ -23,11 +24,11 @@ void ScratchImage::CommitTo(CEditModel& model) const {
 }
 
 void ScratchImage::CommitRead(CEditModel& model, const TransferSettings& settings) {
-  const bool radioTables = settings.blockPushMode || settings.romEditorTransfer || settings.modeM;
-  if (!radioTables) model.store.PackTuning(image.data(), tail.data());
+  const TransferRule& rule = TransferRuleOf(settings, false);
+  if (rule.tailTakesModelTables) model.store.PackTuning(image.data(), tail.data());
   model.UnpackPartialImage(image.data(), received);
   CommitTo(model);
-  model.UnpackImageTail(model.image.data(), model.tail.data(), radioTables ? 1 : 0);
+  model.UnpackImageTail(model.image.data(), model.tail.data(), rule.modelTakesRadio ? 1 : 0);
 }
 
 int TransferSession::PowerCycle(const char* action) {

@@ -107,15 +107,12 @@ struct ScratchImage {
   // model's image. The tail starts as the model's in both.
   ScratchImage(const CEditModel& model, Kind kind);
   void CommitTo(CEditModel& model) const;
-  // The end of a complete read. The word-mode read gives the tail's tuning part
-  // the model's tables again: the radio keeps its own, which the word send takes
-  // into the model before it writes. Where the tail keeps what the radio sent
-  // (the block-push read, whose send writes the tail's first block back as the
-  // radio's last; the memory editor's read; "-m"), the model takes the radio's
-  // tables from it, as an open takes a file's. The model is unpacked from the
-  // image, every block that did not arrive holding a fresh start's data
-  // (CEditModel::UnpackPartialImage), then from the tail, and image and tail are
-  // committed: pages, a saved file and the radio hold the same tables.
+  // The end of a complete read. The tables go as the read's row of
+  // kTransferRules says (transfer_rules.h): the tail's tuning part takes the
+  // model's, or the model takes the tail's as the radio sent them. The model is
+  // unpacked from the image, every block that did not arrive holding a fresh
+  // start's data (CEditModel::UnpackPartialImage), then from the tail, and image
+  // and tail are committed: pages, a saved file and the radio hold the same tables.
   void CommitRead(CEditModel& model, const TransferSettings& settings);
 
   std::vector<std::uint8_t> image;  // kImageSize bytes

@@ -12,7 +12,7 @@
 namespace {
 
 // Image positions of the store's own data.
-constexpr std::size_t kGroupCounts = 44;
+using img::kGroupCounts;
 constexpr std::size_t kZoneSelections = 76;
 constexpr std::size_t kZoneBytesB = 108;
 constexpr std::size_t kZoneNotInUse = 142;    // zone bitmap: set = not in use

@@ -108,7 +108,7 @@ int CEditModel::LoadDataFile(const std::string& path, const std::string& startDi
     return 0;
   }
   const std::uint8_t hardware = file[img::kHardware];
-  if (hardware != kUhfHardware && hardware != kVhfHardware) {
+  if (!IsKnownHardware(hardware)) {
     Host().Beep();
     Host().ShowMessage("Hardware configuration mismatched!");
     return 0;

@@ -29,6 +29,8 @@ inline constexpr int kRepeatersPerZone = 20;
 inline constexpr std::uint32_t kUhfHardware = 0x61;
 inline constexpr std::uint32_t kVhfHardware = 0x01;
 inline constexpr std::uint32_t kUhfBandFlag = 96;
+// The hardware bytes a data file may hold: a radio with another one is not read.
+constexpr bool IsKnownHardware(std::uint32_t hardware) { return hardware == kUhfHardware || hardware == kVhfHardware; }
 
 // Fixed image positions shared by several records.
 namespace img {
@@ -36,6 +38,7 @@ inline constexpr std::size_t kModelWordLow = 2;
 inline constexpr std::size_t kProductionType = 3;
 inline constexpr std::size_t kHardware = 32;
 inline constexpr std::size_t kPassword = 34;
+inline constexpr std::size_t kGroupCounts = 44;  // one byte a zone
 inline constexpr std::size_t kSystemType = 249;
 inline constexpr std::size_t kZoneRecords = 1152;
 inline constexpr std::size_t kZoneRecordSize = 64;

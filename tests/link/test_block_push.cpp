@@ -238,6 +238,15 @@ TEST_F(BlockPushRead, WrongLengthByteIsACommunicationError) {
   EXPECT_TRUE(ModelState(*model) == before);
 }
 
+TEST_F(BlockPushRead, ARadioWhoseHardwareByteNoFileHoldsIsRefusedAndChangesNothing) {
+  memory[img::kHardware] = 0xE0;
+  radio->SetImage(memory);
+  const ModelState before(*model);
+  EXPECT_EQ(Read(), kTransferFailed);
+  EXPECT_EQ(ui.boxes, std::vector<std::string>{"Hardware configuration mismatched!"});
+  EXPECT_TRUE(ModelState(*model) == before);
+}
+
 TEST_F(BlockPushRead, EscBetweenFramesAbortsAndChangesNothing) {
   ui.PressEscAfterChecks(20);
   const ModelState before(*model);

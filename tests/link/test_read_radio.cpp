@@ -142,13 +142,17 @@ TEST_F(ReadRadio, FullReadTakesTheRadioWhereReadAndAFreshStartWhereNot) {
 TEST(ReadSkipRule, BlocksAskedForByAWordModeRead) {
   std::vector<std::uint8_t> image(kImageSize, 0);
   image[252] = 120;
-  image[253] = 12;
+  image[253] = 27;
+  image[img::kGroupCounts + 3] = 9;  // groups 0..8 in use: up to block 26
   image[img::kHardware] = 0x61;  // UHF
   TransferSettings s;
   auto asked = [&](int b) { return ReadRequestsBlock(s, image.data(), b); };
-  EXPECT_TRUE(asked(12));
-  EXPECT_FALSE(asked(13));
+  EXPECT_TRUE(asked(27));
+  EXPECT_FALSE(asked(28));
   EXPECT_FALSE(asked(56));
+  image[253] = 1;  // lost: the group counts still bring the header and the groups in use
+  EXPECT_TRUE(asked(26));
+  EXPECT_FALSE(asked(27));
   EXPECT_TRUE(asked(57));
   EXPECT_TRUE(asked(120));
   EXPECT_FALSE(asked(121));

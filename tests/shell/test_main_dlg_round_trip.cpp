@@ -14,6 +14,7 @@
 
 #include <array>
 #include <map>
+#include <numeric>
 #include <functional>
 #include <sstream>
 
@@ -21,6 +22,7 @@
 #include "link/block_push.h"
 #include "link/clone_protocol.h"
 #include "link/read_radio.h"
+#include "link/rom_editor_model.h"
 #include "link/send_radio.h"
 #include "model/default_image.h"
 #include "model/global_fields.h"
@@ -124,16 +126,14 @@ class CSimulatedRadioLink : public IRadioLinkCommands {
 
   Bytes Radio() const { return m_radio->Image(); }
   void SetRadio(const Bytes& memory) { m_radio->SetImage(memory), m_radio->ClearLog(); }
-  // The radio bytes the last send wrote: its blocks and, in word mode, its words.
-  std::vector<bool> Written() const {
-    std::vector<bool> written(kImageSize);
-    auto mark = [&](std::size_t from, std::size_t n) { std::fill_n(written.begin() + long(from), n, true); };
-    for (int b : BlocksIn(m_push ? m_settings.modeM ? kPushSendCommandModeM : kPushSendCommand : CMD_WRITE_BLOCK))
-      mark(std::size_t(b) * kBlockSize, kBlockSize);
-    for (const auto& f : m_radio->Frames())
-      if (f.command == CMD_WRITE_WORD && !f.data.empty()) mark(2 * std::size_t(f.data[0]), 2);
-    return written;
+  // The radio's adjustment data as a file's tail holds them: a word-mode
+  // radio's three adjustment blocks, a block-push radio's last block.
+  Bytes Adjustment(const Bytes& memory) const {
+    const std::size_t from = m_push ? std::size_t(m_settings.blockCount - 1) * kBlockSize : img::kAdjustmentBlock;
+    return Bytes(memory.begin() + long(from), memory.begin() + long(from + (m_push ? kBlockSize : kTailSize)));
   }
+  // A block-push radio has no memory past its count.
+  bool Holds(std::size_t i) const { return !m_push || i < std::size_t(m_settings.blockCount) * kBlockSize; }
   // The file byte that radio byte i holds: a block-push radio's last block is the tail's first.
   std::size_t FileByte(std::size_t i) const {
     const std::size_t last = std::size_t(m_settings.blockCount - 1) * kBlockSize;
@@ -420,14 +420,15 @@ TEST_P(RoundTripTest, ASavedFileLoadsBackAsSavedAndShowsAsBefore) {
 }
 
 // A radio's data as a file, unlike a fresh start's wherever a read brings
-// them: zones 1 to 5 in the formats given with three groups each in use (a
+// them: zones 1 to 5 in the formats given with three groups each in use (the
+// fifth as many as given; a
 // conventional zone's on their channels, as its page leaves them), the LTR
 // zones' repeaters, channels 1 to 55 at frequencies of its own; its own
 // alignment (tuning tables, the adjustment words with their checksum and the
 // rest of its adjustment data), serial number, and bytes of its own where no
 // record keeps any.
 constexpr int C = kSystemConventional, L = kSystemLtr, P = kSystemPassPort;
-Bytes RadioFile(bool uhf, bool ltrCaptions, std::array<int, 5> formats) {
+Bytes RadioFile(bool uhf, bool ltrCaptions, std::array<int, 5> formats, int lastZoneGroups = 3) {
   auto m = std::make_unique<CEditModel>();
   m->UseBuiltInDefaults(uhf);
   auto own = [](std::uint8_t* bytes, std::size_t from, std::size_t to) {
@@ -444,12 +445,14 @@ Bytes RadioFile(bool uhf, bool ltrCaptions, std::array<int, 5> formats) {
   gf::kLtrCaptions.Set(*m, 0, ltrCaptions ? 1 : 0);
   m->image[img::kSystemType] = std::uint8_t(m->global.systemType);
   for (int z = 0; z < 5; ++z) {
+    const int groups = z == 4 ? lastZoneGroups : 3;
     m->store.SetSystemDefaults(z, formats[z]);
-    EXPECT_FALSE(ApplyGroupCount(*m, z, 3).refused);
-    for (int g = 3 * z; g < 3 * z + 3; ++g) SetGroupEnabled(*m, g, true);
+    EXPECT_FALSE(ApplyGroupCount(*m, z, groups).refused);
+    for (int g = 3 * z; g < 3 * z + groups; ++g) SetGroupEnabled(*m, g, true);
     BindZoneChannels(*m, z);
-    for (int r = 0; r < 3 && formats[z] == L; ++r) m->store.zoneRepeaters[z][r] = std::uint16_t(40 + 3 * z + r);
   }
+  for (int z = 0; z < 5; ++z)
+    for (int r = 0; r < 3 && formats[z] == L; ++r) m->store.zoneRepeaters[z][r] = std::uint16_t(40 + 3 * z + r);
   for (int n = 0; n < 55; ++n) {
     CChannelData& c = m->store.channels[n];
     c.rxFreq = (uhf ? 45000000 : 15000000) + 1250 * (n + 3);
@@ -632,18 +635,18 @@ INSTANTIATE_TEST_SUITE_P(EveryWayDataArrive, RoundTripTest, ::testing::ValuesIn(
 
 // ---- a radio read and sent back ----------------------------------------------------------------
 
-// Bits a send writes whatever the data, by byte. The word send: the corrected
-// words 21, 91..93, 101, 102, 104, 106, 112..116, 120 and 121 (the ESN), 123 and
-// 125 of a radio of production type 11, and the marker word 127.
-const std::map<std::size_t, std::uint8_t> kWordSendWrites = {
-    {42, 0x08},  {182, 0x80}, {185, 0x07}, {186, 0xC7}, {202, 0xF0}, {203, 0xFF}, {205, 0xA2}, {208, 0x06},
-    {209, 0x18}, {213, 0x0F}, {224, 0xFF}, {225, 0xFF}, {227, 0xFF}, {228, 0xFF}, {229, 0xFF}, {230, 0xFF},
-    {231, 0xFF}, {232, 0x0F}, {233, 0x1F}, {240, 0xFF}, {241, 0x07}, {243, 0xFF}, {246, 0xDF}, {251, 0xC0},
-    {254, 0xFF}, {255, 0xFF}};
-// The block-push send: its checksum; and the last channel block, which every
-// save works out from the channels and the memory map (such a radio keeps no
-// channel block: after a read its channels are a fresh start's).
-const std::map<std::size_t, std::uint8_t> kBlockPushSendWrites = {{2, 0xFF}, {3, 0xFF}, {252, 0xFF}};
+// The bytes of the corrected words a word-mode send writes to a radio of
+// production type 11, and its marker: {byte, bits kept, bits set}; the ESN's
+// from the radio's ESN words.
+std::vector<std::array<unsigned, 3>> Corrections(const CRadioIdentity& id) {
+  const unsigned e1 = id.esnWord1, e2 = id.esnWord2;
+  return {{42, 0xFF, 0x08},  {182, 0x7F, 0},    {185, 0xFC, 0x04}, {186, 0x38, 0},    {202, 0x0F, 0},
+          {203, 0, 0},       {205, 0x7D, 0x20}, {208, 0xF9, 0},    {209, 0xEF, 0x08}, {213, 0xF1, 0x09},
+          {224, 0, 0xFF},    {225, 0, 0xFF},    {227, 0, 0xFE},    {228, 0, 0xFF},    {229, 0, 0xFF},
+          {230, 0, 0x33},    {231, 0, 0xFE},    {232, 0xFF, 0x0F}, {233, 0xE0, 0x05}, {246, 0x20, 0},
+          {240, 0, ((e1 & 0x1F) << 3) + ((e2 >> 8) & 7)},      {241, 0xF8, (e1 >> 5) & 3},
+          {243, 0, e2 & 0xFF},                                  {251, 0xFF, 0xC0}, {254, 0, 0x5A}, {255, 0, 0xA5}};
+}
 
 // One way a radio is read and written back: its memory map and mode, and its data.
 struct RadioTrip {
@@ -651,13 +654,16 @@ struct RadioTrip {
   TransferSettings map;
   bool uhf, ltrCaptions;
   std::array<int, 5> formats;
+  int lastZoneGroups = 3;
+  std::uint8_t lastGroupBlock = 0;  // byte 253 as the radio holds it (0: as its data give it)
 };
 void PrintTo(const RadioTrip& trip, std::ostream* out) { *out << trip.name; }
 const RadioTrip kTrips[] = {
     {"WordModeUhf", kWordMap, true, true, {L, P, C, L, P}},
+    {"WordModeWithItsLastGroupBlockLost", kWordMap, true, false, {C, P, C, P, C}, 3, 1},
     {"WordModeVhfStampingTheSerial", With(kWordMap, &TransferSettings::modeS), false, false, {P, C, P, C, P}},
     {"BlockPush", kBlockPushMap, false, false, {P, C, P, C, P}},
-    {"BlockPushWithBlocksThatNeverCome", kSmallBlockPushMap, true, true, {L, P, C, L, P}},
+    {"BlockPushWithBlocksThatNeverCome", kSmallBlockPushMap, true, true, {L, P, C, L, C}, 238},
     {"MemoryEditorWordMode", With(kWordMap, &TransferSettings::romEditorTransfer), true, false, {C, P, C, P, C}},
     {"MemoryEditorBlockPush", With(kBlockPushMap, &TransferSettings::romEditorTransfer), true, true, {C, L, C, P, C}},
 };
@@ -665,25 +671,30 @@ const RadioTrip kTrips[] = {
 class RadioTripTest : public RoundTrip, public ::testing::WithParamInterface<RadioTrip> {};
 
 // A radio that holds bytes of its own everywhere is read and sent back with no
-// edit, with a save and an open between, and after one edit on each kind of
-// page: it then holds what it held, but for the bits every send writes (the
-// serial number in "-s" mode) and, over what the send wrote, where the file
-// saved after the edit differs from the one saved before. Groups that did not
-// arrive are out of use; a file saved after the read holds the model's records,
-// and one saved after the send opens as the model was.
+// edit, with a save and an open between, after one edit on each kind of page
+// and, from the memory editor, after a byte typed in its programming and one in
+// its adjustment data. A read leaves the radio's adjustment data in the tail
+// (but for the tables of a word-mode read, which are the model's) and no group
+// whose record did not come in use. After the send the radio holds what it held
+// but where the file saved after the edit differs from the one saved before
+// (a word-mode send writes no adjustment block), the bytes a save works out and
+// those each send writes (named below), and the tail holds what the radio
+// holds in its adjustment data, but what the editor typed where the send does
+// not write it; the editor still shows what was typed.
 TEST_P(RadioTripTest, ARadioReadAndSentBackKeepsEveryByteNobodyEdited) {
   const RadioTrip& trip = GetParam();
-  Bytes data = RadioFile(trip.uhf, trip.ltrCaptions, trip.formats);
-  if (!trip.map.blockPushMode) data[img::kProductionType] = 11;  // a word-mode radio's own
+  const TransferSettings& map = trip.map;
+  const bool words = !map.blockPushMode;
+  Bytes data = RadioFile(trip.uhf, trip.ltrCaptions, trip.formats, trip.lastZoneGroups);
+  if (words) data[img::kProductionType] = 11;  // a word-mode radio's own
+  if (trip.lastGroupBlock) data[253] = trip.lastGroupBlock;
   WriteDefaultFiles();
   Start();
-  UseSimulatedRadio(data, trip.map);
+  UseSimulatedRadio(data, map);
   const Bytes radio = link->Memory(data);
   std::ofstream table(kDfaFileName);  // the frequency table a VHF send takes: the radio's own
   for (int k = 0; k < kDfaEntryCount; ++k) table << std::hex << GetBE32(&data[img::kDfaTable + 4 * std::size_t(k)]) << "\n";
   table.close();
-  auto fixed = trip.map.blockPushMode ? kBlockPushSendWrites : kWordSendWrites;
-  if (trip.map.modeS) for (std::size_t b = 32892; b < 32896; ++b) fixed[b] = 0xFF;
 
   const int conventional = int(std::find(trip.formats.begin(), trip.formats.end(), C) - trip.formats.begin());
   auto type = [](CDialog& page, int id, const char* text) {
@@ -709,13 +720,23 @@ TEST_P(RadioTripTest, ARadioReadAndSentBackKeepsEveryByteNobodyEdited) {
       },
   };
   const UINT pages[] = {0, 0, ID_PAGE_GLOBAL1, ID_PAGE_ZONE, ID_PAGE_ZONE, ID_PAGE_FIVE_TONE};
-  for (std::size_t e = 0; e < std::size(edits); ++e) {
+  // Typed in the memory editor: the first letter of zone 1's system name and a tuning byte of the adjustment data.
+  const std::pair<int, int> typed[] = {{6, 8}, {words ? 254 : map.blockCount - 1, 100}};
+  auto caret = [](int byte) { return byte / 16 * kDumpLineLength + kDumpFirstDigitColumn + 3 * (byte % 16); };
+  for (std::size_t e = 0; e < std::size(edits) + (map.romEditorTransfer ? 1 : 0); ++e) {
     SCOPED_TRACE("edit " + std::to_string(e));
     link->SetRadio(radio);
     Command(ID_RADIO_READ);
-    for (int g = 0; g < kGroupCount; ++g)
-      EXPECT_TRUE(link->received[std::size_t(GroupOffset(g) / kBlockSize)] || !TheModel().store.groups[g].InUse()) << g;
+    for (int g = 0; g < kGroupCount; ++g) {
+      if (link->received[std::size_t(GroupOffset(g) / kBlockSize)]) continue;
+      EXPECT_FALSE(TheModel().store.groups[g].InUse()) << g;
+      EXPECT_TRUE(TheModel().image[582 + std::size_t(g / 8)] & (1 << (g % 8))) << g;  // the bitmap the editor shows
+    }
     SaveAs(dir / "before.X417");
+    const Bytes before = ReadBytes(dir / "before.X417");
+    const Bytes adjustment = link->Adjustment(radio);
+    const long tables = words && !map.romEditorTransfer ? 263 : 0;  // a word-mode read's tail holds the model's tables
+    EXPECT_TRUE(std::equal(adjustment.begin() + tables, adjustment.end(), before.begin() + kFileImagePart + tables));
     auto saved = std::make_unique<CEditModel>();
     ASSERT_EQ(saved->LoadDataFile((dir / "before.X417").string(), dir.string()), 1);
     ASSERT_TRUE(saved->PackImage(saved->image.data()));  // as the save packed the model's
@@ -723,30 +744,67 @@ TEST_P(RadioTripTest, ARadioReadAndSentBackKeepsEveryByteNobodyEdited) {
     EXPECT_TRUE(std::ranges::equal(saved->store.channels, TheModel().store.channels));
     if (e == 0) Command(ID_RADIO_READ);  // nothing between the read and the send
     if (e == 1) OpenFile(dir / "before.X417");
-    if (edits[e]) {
-      Command(pages[e]);
-      if (e == 4) dlg->ShowZoneSubPage(IDD_CONV_GROUP_BASIC, conventional, true);
-      ui_test::Pump();
-      edits[e](*dlg->GetCurrentPage());
-      ui_test::Pump();
+    std::optional<CRomEditorModel> editor;
+    if (e < std::size(edits)) {
+      if (edits[e]) {
+        Command(pages[e]);
+        if (e == 4) dlg->ShowZoneSubPage(IDD_CONV_GROUP_BASIC, conventional, true);
+        ui_test::Pump();
+        edits[e](*dlg->GetCurrentPage());
+        ui_test::Pump();
+      }
+      SaveAs(dir / "after.X417");
+    } else {
+      editor.emplace(TheModel(), RomEditorMap{map.eepromSizeCode, map.blockCount, map.flashStart, map.memMap1,
+                                              map.memMap6, map.blockPushMode});
+      for (auto [block, byte] : typed) {
+        editor->ShowBlock(block);
+        editor->OnChar('A', caret(byte)), editor->OnChar('5', caret(byte) + 1);
+      }
+      ASSERT_TRUE(editor->SaveFile((dir / "after.X417").string()));
     }
-    SaveAs(dir / "after.X417");
-    const Bytes before = ReadBytes(dir / "before.X417"), after = ReadBytes(dir / "after.X417");
+    const Bytes after = ReadBytes(dir / "after.X417");
     EXPECT_EQ(before != after, e > 1);
+    if (editor)  // the typed bytes and nothing else
+      EXPECT_EQ(std::inner_product(before.begin(), before.end(), after.begin(), 0, std::plus<>(), std::not_equal_to<>()), 2);
     Command(ID_RADIO_SEND);
     const Bytes now = link->Radio();
-    const std::vector<bool> written = link->Written();
     Bytes wanted = radio;
     for (std::size_t i = 0; i < wanted.size(); ++i) {
       const std::size_t f = link->FileByte(i);
-      if (written[i] && f < after.size() && after[f] != before[f]) wanted[i] = after[f];
-      if (fixed.contains(i)) wanted[i] = std::uint8_t((wanted[i] & ~fixed[i]) | (now[i] & fixed[i]));
+      if (link->Holds(i) && after[f] != before[f] && !(words && i >= img::kAdjustmentBlock)) wanted[i] = after[f];
+    }
+    // Bytes a save works out from the data: the block counters, the bitmap bits of groups whose record did not come.
+    wanted[252] = after[252], wanted[253] = after[253];
+    for (int g = 0; g < kGroupCount; ++g) {
+      const std::uint8_t bit = std::uint8_t(1 << (g % 8));
+      for (std::size_t at : {150, 582, 614})
+        if (!link->received[std::size_t(GroupOffset(g) / kBlockSize)])
+          wanted[at + std::size_t(g / 8)] = std::uint8_t((wanted[at + std::size_t(g / 8)] & ~bit) | (after[at + std::size_t(g / 8)] & bit));
+    }
+    // Bytes each send writes: a word-mode send's corrected words and marker, and in "-s" mode the serial
+    // number stamped; a block-push send's checksum.
+    if (words) {
+      for (auto [at, keep, set] : Corrections(TheModel().identity)) wanted[at] = std::uint8_t((wanted[at] & keep) | set);
+      if (map.modeS) std::copy_n(now.begin() + 32892, 4, wanted.begin() + 32892);
+    } else {
+      StoreBlockPushChecksum(wanted.data(), map.flashStart);
     }
     EXPECT_TRUE(now == wanted) << "the radio holds (wanted / held):\n" << BytesThatDiffer(wanted, now);
+    for (auto [block, byte] : typed) {
+      if (!editor) break;
+      editor->ShowBlock(block);
+      EXPECT_EQ(editor->Text().substr(std::size_t(caret(byte)), 2), "A5") << block;
+    }
     SaveAs(dir / "sent.X417");
+    const Bytes sent = ReadBytes(dir / "sent.X417");
+    Bytes tail = link->Adjustment(now);
+    for (std::size_t k = 0; k < tail.size() && words; ++k)
+      if (after[kFileImagePart + k] != before[kFileImagePart + k]) tail[k] = after[kFileImagePart + k];
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), sent.begin() + kFileImagePart)) << "the tail after the send";
     OpenFile(dir / "sent.X417");
     SaveAs(dir / "again.X417");
-    EXPECT_TRUE(ReadBytes(dir / "sent.X417") == ReadBytes(dir / "again.X417"));
+    EXPECT_TRUE(sent == ReadBytes(dir / "again.X417"));
   }
   EXPECT_TRUE(prompts.MessageTexts().empty()) << ::testing::PrintToString(prompts.MessageTexts());
 }
