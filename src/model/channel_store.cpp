@@ -50,7 +50,15 @@ void SetGroupBit(std::uint8_t* bitmap, int g, bool set) {
   bitmap[g / 8] = set ? std::uint8_t(bitmap[g / 8] | mask) : std::uint8_t(bitmap[g / 8] & ~mask);
 }
 
-// Level codes the radio does not use are moved to their neighbours.
+// What a save writes for a level the model holds as never set (255): 0
+// (-110 dBm) for the registered and lookback levels, 148 for the OSM level.
+// The unpack gives the first two that value; an OSM level read is at most 147.
+constexpr std::uint8_t kUnsetLevel = 0;
+constexpr std::uint8_t kUnsetOsmLevel = 148;
+
+// A level byte as the pages show it and the save writes it: codes the radio
+// does not use are moved to their neighbours, an OSM level below -125 dBm is
+// -125 dBm, and a registered or lookback level never set is -110 dBm.
 std::uint8_t MapLevel(std::uint8_t v, bool osm) {
   switch (v) {
     case 140: case 138: case 136: case 134: return std::uint8_t(v + 1);
@@ -59,9 +67,17 @@ std::uint8_t MapLevel(std::uint8_t v, bool osm) {
   if (osm) return v >= 147 ? 147 : v;
   switch (v) {
     case 5: case 7: case 9: case 11: return std::uint8_t(v - 1);
+    case 255: return kUnsetLevel;
     default: return v;
   }
 }
+
+// A zone's time that holds no minutes is 3 minutes where the pages show it,
+// and so in the model and the saved byte: an RSSI duration that is no entry
+// of the minutes list, a home lookback time of 255 (never set).
+constexpr std::uint8_t kNoTimeMinutes = 3;
+std::uint8_t RssiDurationMinutes(std::uint8_t v) { return zf::kMinuteList.Find(v) >= 0 ? v : kNoTimeMinutes; }
+std::uint8_t LookbackMinutes(std::uint8_t v) { return v == 255 ? kNoTimeMinutes : v; }
 
 // The first byte of a level pair: the RSSI base of image byte 11 plus the level
 // code read as sign and magnitude, kept within a byte.
@@ -177,8 +193,9 @@ void CChannelStore::SetSystemDefaults(int z, int kind) {
       zoneBackupHomeChannelWords[k][z] = k == 0 ? 0x5001 : 0xFFFF;
     }
     zonePassPortRssiFlags[z] = 255;
-    zoneRssiDuration[z] = 255;
-    zoneLookbackTime[z] = 255;
+    // A new zone's times hold none (255): 3 minutes, as the pages show them.
+    zoneRssiDuration[z] = RssiDurationMinutes(255);
+    zoneLookbackTime[z] = LookbackMinutes(255);
   } else {
     zoneHomeRepeater[z] = 1;
     zoneInterconnectLtrId[z] = 255;
@@ -440,9 +457,9 @@ void CChannelStore::UnpackZoneRecord(int z, const std::uint8_t* image, bool ltr)
   zonePassPortRssiFlags[z] = r[34];
   zoneRegisteredRssi[z] = MapLevel(r[39], false);
   zoneOsmRssi[z] = MapLevel(r[41], true);
-  zoneRssiDuration[z] = r[42];  // the fields read a byte that holds no time as 3 minutes
+  zoneRssiDuration[z] = RssiDurationMinutes(r[42]);
   zoneLookbackRssi[z] = MapLevel(r[47], false);
-  zoneLookbackTime[z] = r[48];
+  zoneLookbackTime[z] = LookbackMinutes(r[48]);
 }
 
 // ---------------------------------------------------------------------------
@@ -563,9 +580,9 @@ void CChannelStore::PackPassPortFields(int z, std::uint8_t* r) const {
     r[at] = LevelBase(base, code);
     r[at + 1] = code;
   };
-  pair(38, zoneRegisteredRssi[z], 0);
-  pair(40, zoneOsmRssi[z], 148);
-  pair(46, zoneLookbackRssi[z], 0);
+  pair(38, zoneRegisteredRssi[z], kUnsetLevel);
+  pair(40, zoneOsmRssi[z], kUnsetOsmLevel);
+  pair(46, zoneLookbackRssi[z], kUnsetLevel);
   r[42] = zoneRssiDuration[z];
   r[48] = zoneLookbackTime[z];
 }

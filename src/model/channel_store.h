@@ -131,6 +131,9 @@ class CChannelStore : public CModelPart {
   std::uint16_t zoneHomeChannelWords[3][kZoneCount] = {};
   std::uint16_t zoneBackupHomeChannelWords[3][kZoneCount] = {};
   std::uint8_t zonePassPortRssiFlags[kZoneCount] = {};  // 34; packed with bits 3 and 1 set
+  // The levels and times hold what the pages show and the save writes: the
+  // unpack reads a level code the radio does not use as its neighbour, a level
+  // never set as -110 dBm and a time that holds none as 3 minutes.
   std::uint8_t zoneRegisteredRssi[kZoneCount] = {};     // 39 (level pair 38/39): RSSI for registered on
   std::uint8_t zoneOsmRssi[kZoneCount] = {};            // 41 (level pair 40/41): RSSI for decoding OSM
   std::uint8_t zoneRssiDuration[kZoneCount] = {};       // 42: minutes

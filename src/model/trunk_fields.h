@@ -158,22 +158,11 @@ inline constexpr BitField kRoamStartDelay = kInterconnectLtrId;   // seconds
 inline constexpr BitField kRoamSearchSpeed = kRxIdStart;          // seconds
 inline constexpr BitField kRegResumeTime = kRxIdStop;             // 30 s units
 inline constexpr BitField kRoamPowerUpDelay = kTxInhibitIdStart;  // seconds
-// Minutes and RSSI level codes. The two times keep the byte the zone came
-// with, so that a zone nobody edited goes back as it came; a byte that holds
-// no time (a new zone's 255) is 3 minutes wherever it is shown or printed.
-inline constexpr BitField kLookbackTimeByte = zf::ZoneBits<&CChannelStore::zoneLookbackTime>();
-inline constexpr BitField kRssiDurationByte = zf::ZoneBits<&CChannelStore::zoneRssiDuration>();
-template <const BitField& B, bool kOnly255>
-constexpr Field MinutesOr3() {
-  return {[](CEditModel& m, int z) -> std::uint32_t {
-            const std::uint32_t v = B.Get(m, z);
-            const bool minutes = kOnly255 ? v != 255 : zf::kMinuteList.Find(v) >= 0;
-            return minutes ? v : 3u;
-          },
-          [](CEditModel& m, int z, std::uint32_t minutes) { B.Set(m, z, minutes); }};
-}
-inline constexpr Field kLookbackTime = MinutesOr3<kLookbackTimeByte, true>();
-inline constexpr Field kRssiDuration = MinutesOr3<kRssiDurationByte, false>();
+// Minutes and RSSI level codes, as the pages show them: the store reads a
+// time that holds none as 3 minutes and a level never set as -110 dBm (RSSI
+// for decoding OSM: below -125 dBm as -125 dBm).
+inline constexpr BitField kLookbackTime = zf::ZoneBits<&CChannelStore::zoneLookbackTime>();
+inline constexpr BitField kRssiDuration = zf::ZoneBits<&CChannelStore::zoneRssiDuration>();
 inline constexpr BitField kLookbackRssi = zf::ZoneBits<&CChannelStore::zoneLookbackRssi>();
 inline constexpr BitField kRegisteredRssi = zf::ZoneBits<&CChannelStore::zoneRegisteredRssi>();
 inline constexpr BitField kOsmRssi = zf::ZoneBits<&CChannelStore::zoneOsmRssi>();

@@ -124,6 +124,8 @@ TEST(ChannelStoreTest, PassPortFieldGapsAndZonesPastTheLast) {
   ASSERT_EQ(s.CheckAndPack(image.data()), 1);
   EXPECT_EQ(Zone(image, 4)[35], 0xEE);
   EXPECT_EQ(Zone(image, 4)[50], 0xEE);
+  EXPECT_EQ(Zone(image, 4)[42], 3);  // a new zone's times, which hold none: 3 minutes, as shown
+  EXPECT_EQ(Zone(image, 4)[48], 3);
   s.SetSystemDefaults(32, kSystemLtr);
   s.SetSystemDefaults(-1, kSystemLtr);
   Image again = BlankImage(0xEE);
@@ -139,10 +141,10 @@ TEST(ChannelStoreTest, ZoneRecordTransforms) {
   const std::uint8_t timeouts[][2] = {{0x00, 0x66}, {0x05, 0x65}, {0x0F, 0x6F}, {0x08, 0x68}, {0x10, 0x16},
                                       {0x30, 0x36}, {0x47, 0x47}, {0x80, 0x86}, {0xF8, 0xF8}};
   for (int z = 0; z < 9; ++z) Zone(image, z)[1] = timeouts[z][0];
-  // Level codes the radio does not use, per field.
+  // Level codes the radio does not use, and a level never set, per field.
   const std::uint8_t levels[][4] = {
       // 39 in, 39 out, 41 in, 41 out
-      {140, 141, 140, 141}, {5, 4, 5, 5}, {11, 10, 150, 147}, {255, 255, 255, 147}, {134, 135, 146, 146}};
+      {140, 141, 140, 141}, {5, 4, 5, 5}, {11, 10, 150, 147}, {255, 0, 255, 147}, {134, 135, 146, 146}};
   for (int z = 0; z < 5; ++z) {
     Zone(image, z)[39] = levels[z][0];
     Zone(image, z)[47] = levels[z][0];
@@ -153,19 +155,25 @@ TEST(ChannelStoreTest, ZoneRecordTransforms) {
     Zone(image, z)[42] = minutes[z][0];
     Zone(image, z)[48] = minutes[z][2];
   }
+  // The model holds what the pages show, and the save writes it.
   s.UnpackFromImage(image.data());
-  for (int z = 0; z < 9; ++z) EXPECT_EQ(s.zoneTxTimeout[z], timeouts[z][1]) << "zone " << z;
+  Image out = BlankImage(0xEE);
+  ASSERT_EQ(s.CheckAndPack(out.data()), 1);
+  for (int z = 0; z < 9; ++z) {
+    EXPECT_EQ(s.zoneTxTimeout[z], timeouts[z][1]) << "zone " << z;
+    EXPECT_EQ(Zone(out, z)[1], timeouts[z][1]) << "zone " << z;
+  }
   for (int z = 0; z < 5; ++z) {
     EXPECT_EQ(s.zoneRegisteredRssi[z], levels[z][1]) << "zone " << z;
     EXPECT_EQ(s.zoneLookbackRssi[z], levels[z][1]) << "zone " << z;
     EXPECT_EQ(s.zoneOsmRssi[z], levels[z][3]) << "zone " << z;
+    for (std::size_t at : {39, 47, 41}) EXPECT_EQ(Zone(out, z)[at], levels[z][at == 41 ? 3 : 1]) << "zone " << z;
   }
-  // The minutes keep their bytes, which read as the minutes they mean.
   for (int z = 0; z < 3; ++z) {
-    EXPECT_EQ(s.zoneRssiDuration[z], minutes[z][0]);
     EXPECT_EQ(tf::kRssiDuration.Get(*m, z), minutes[z][1]);
-    EXPECT_EQ(s.zoneLookbackTime[z], minutes[z][2]);
     EXPECT_EQ(tf::kLookbackTime.Get(*m, z), minutes[z][3]);
+    EXPECT_EQ(Zone(out, z)[42], minutes[z][1]);
+    EXPECT_EQ(Zone(out, z)[48], minutes[z][3]);
   }
 
   // Level pairs: base byte 11 plus the code as sign and magnitude, within a byte;
@@ -175,7 +183,7 @@ TEST(ChannelStoreTest, ZoneRecordTransforms) {
   s.zoneOsmRssi[0] = 255;
   s.zoneLookbackRssi[0] = 255;
   s.zonePassPortRssiFlags[0] = 0x41;
-  Image out = BlankImage(0xEE);
+  out = BlankImage(0xEE);
   ASSERT_EQ(s.CheckAndPack(out.data()), 1);
   const std::uint8_t* r = Zone(out, 0);
   EXPECT_EQ(r[38], 95);
