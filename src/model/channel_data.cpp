@@ -36,7 +36,8 @@ constexpr std::int64_t kType11Low = 13400000, kVhfHigh = 17400000;
 constexpr std::int64_t kKind2Low = 14600000;
 constexpr std::int64_t kVhfLow = 15077500, kVhfNarrowHigh = 17339625;
 
-// Default frequencies an unpack gives a channel whose tune word is 0.
+// The band default an unpack gives (at the point each side keeps of it) a
+// channel whose tune word is 0.
 constexpr std::int32_t kUhfUnpackDefault = 45000000;
 constexpr std::int32_t kVhfUnpackDefault = 15000000;
 
@@ -99,17 +100,37 @@ std::int64_t TuneBase(bool uhf, int stepSet, std::int64_t step3Base) {
   return stepSet == 3 ? step3Base : 0;
 }
 
-// One side's frequency (10 Hz units) from its divider bytes and tune word: the
-// band's default for a tune word of 0, 0 for a packed zero, else divider x step
-// + offset. A divider whose own tune word is 0 (a damaged record: its tune word
-// says otherwise) gives the band's default too, as the record saved from it
-// would give again, so that a file opens as it was saved.
+// The divider a pack writes for one side's frequency (10 Hz units; the
+// transmit side has no offset).
+std::int64_t PackedDivider(std::int64_t units, int step, std::int64_t offset, bool receive) {
+  std::int64_t v = units - offset;
+  if (receive ? v % 10 == 9 : v % 5 == 4) v += 1;
+  return v / step;
+}
+
+// The point a side keeps of a frequency: its divider written and read back.
+std::int32_t KeptUnits(std::int64_t units, int step, std::int64_t offset, bool receive) {
+  std::uint8_t bytes[3];
+  std::uint16_t word;
+  std::uint8_t fraction;
+  WriteDivider(PackedDivider(units, step, offset, receive), word, fraction, bytes);
+  return ClampToInt32(ReadDivider(bytes) * step + offset);
+}
+
+// One side's frequency (10 Hz units) from its divider bytes and tune word: for
+// a tune word of 0 the point the side keeps of the band's default, 0 for a
+// packed zero, else divider x step + offset. A divider whose own tune word is 0
+// (a damaged record: its tune word says otherwise) gives that kept default too.
+// The kept default packs as its own divider, which reads back as itself (or,
+// with a tune word of 0, as the default again), so a file opens as it was saved
+// and a save writes what the pages show.
 std::int32_t ReadSide(const std::uint8_t* divider, const std::uint8_t* tune, int step, std::int64_t offset,
-                      std::int64_t tuneBase, std::int32_t bandDefault) {
-  if (tune[0] == 0 && tune[1] == 0) return bandDefault;
+                      std::int64_t tuneBase, std::int32_t bandDefault, bool receive) {
+  const std::int32_t keptDefault = KeptUnits(bandDefault, step, offset, receive);
+  if (tune[0] == 0 && tune[1] == 0) return keptDefault;
   if (IsPackedZero(divider, tune)) return 0;
   const std::int64_t n = ReadDivider(divider);
-  if (std::uint16_t(n - tuneBase) == 0) return bandDefault;
+  if (std::uint16_t(n - tuneBase) == 0) return keptDefault;
   return ClampToInt32(n * step + offset);
 }
 
@@ -171,14 +192,16 @@ void CChannelData::SetDefaults(const CEditModel& model) {
   // divider keeps, so a save keeps what the pages show.
   double rx = uhf ? 450.0 : 134.0;
   modeByte |= std::uint8_t((range.CheckFrequency(rx, 4) & 3) << 2);
+  const double checkedRx = rx;
   rx = KeptFrequency(rx, true, model);
   if (IsNearWholeMHz(rx)) tuning[1] |= kFlagNearWholeMHz;
   if (CFreqRangeSection::IsNear921600Multiple(rx)) tuning[1] |= kFlagNear921600;
   InterpolateTuning(rx, tuningData);
 
-  // Transmit on the checked receive frequency plus the split; with no split the
+  // Transmit on the checked receive frequency (not the point the receive side
+  // keeps of it, which its offset may move) plus the split; with no split the
   // channel transmits where it receives, inside the band.
-  double tx = rx + model.message.GetDefaultSplit();
+  double tx = checkedRx + model.message.GetDefaultSplit();
   modeByte |= std::uint8_t(range.CheckFrequency(tx, 4) & 3);
   tx = KeptFrequency(tx, false, model);
   if (!uhf && CFreqRangeSection::IsNear80139Multiple(tx)) tuning[1] |= kFlagNear80139;
@@ -206,9 +229,9 @@ void CChannelData::UnpackFromImage(const std::uint8_t* p, const CEditModel& mode
 
   const bool uhf = IsUhf(model);
   rxFreq = ReadSide(p + 1, p + 7, range.StepUnits(RxStepSet()), range.OffsetUnits(RxStepSet()),
-                    TuneBase(uhf, RxStepSet(), kVhfRxTuneBaseStep3), bandDefault);
+                    TuneBase(uhf, RxStepSet(), kVhfRxTuneBaseStep3), bandDefault, true);
   txFreq = ReadSide(p + 9, p + 15, range.StepUnits(TxStepSet()), 0, TuneBase(uhf, TxStepSet(), kVhfTxTuneBaseStep3),
-                    bandDefault);
+                    bandDefault, false);
 
   programmed |= 1;
   rxWord = GetBE16(p + 1);
@@ -238,9 +261,8 @@ void CChannelData::PackToImage(std::uint8_t* p, const CEditModel& model) {
     p[7] = p[8] = 0xFF;
   } else {
     const int set = RxStepSet();
-    std::int64_t v = std::int64_t(rxFreq) - range.OffsetUnits(set);
-    if (v % 10 == 9) v += 1;
-    WriteSide(v / range.StepUnits(set), TuneBase(uhf, set, kVhfRxTuneBaseStep3), rxWord, rxFraction, p + 1, p + 7);
+    WriteSide(PackedDivider(rxFreq, range.StepUnits(set), range.OffsetUnits(set), true),
+              TuneBase(uhf, set, kVhfRxTuneBaseStep3), rxWord, rxFraction, p + 1, p + 7);
     InterpolateTuning(rxFreq / 100000.0, tuningData);
   }
 
@@ -248,10 +270,9 @@ void CChannelData::PackToImage(std::uint8_t* p, const CEditModel& model) {
     p[15] = p[16] = 0xFF;
   } else {
     const int set = TxStepSet();
-    std::int64_t v = txFreq;
-    if (v % 5 == 4) v += 1;
     // Keyed on the transmit step set, like the receive side on its own.
-    WriteSide(v / range.StepUnits(set), TuneBase(uhf, set, kVhfTxTuneBaseStep3), txWord, txFraction, p + 9, p + 15);
+    WriteSide(PackedDivider(txFreq, range.StepUnits(set), 0, false), TuneBase(uhf, set, kVhfTxTuneBaseStep3), txWord,
+              txFraction, p + 9, p + 15);
     SetTuningForFrequency(txFreq / 100000.0, tuningData);
   }
 

@@ -86,11 +86,14 @@ FrequencyEntry EnterRxFrequency(CEditModel& model, int c, const std::string& tex
   ch->rxWord |= kRxStatusBits;
   const int code = model.freqRange.CheckFrequency(f, 4);
   ch->modeByte = WithBits(ch->modeByte, CChannelData::kRxStepMask, unsigned(code & 3));
+  // The transmit side takes the checked value, not the point the receive side
+  // keeps of it (its offset may move that off the transmit raster).
+  const double checked = f;
   f = ch->KeptFrequency(f, true, model);
   SetFlag(*ch, CChannelData::kFlagNearWholeMHz, CFreqRangeSection::IsNearWholeMHz(f));
   SetFlag(*ch, CChannelData::kFlagNear921600, CFreqRangeSection::IsNear921600Multiple(f));
   ch->InterpolateTuning(f, model.store.tuning);
-  StoreTx(model, *ch, f + model.message.GetDefaultSplit());
+  StoreTx(model, *ch, checked + model.message.GetDefaultSplit());
   ch->rxFreq = CChannelData::MHzToUnits(f);
   e.outcome = FrequencyEntry::Outcome::Stored;
   e.changed = !(*ch == before);

@@ -42,10 +42,10 @@ struct FrequencyEntry {
 // divider's status bits 12-14 set, the receive frequency brought into the band
 // and onto the raster (its step code in mode bits 2-3), then to the point its
 // divider keeps in a saved file (CChannelData::KeptFrequency; its flag bits 7
-// and 5), its tuning; the transmit frequency := the receive one plus the
-// Default Split, checked and kept the same way (mode bits 0-1, on VHF flag bit
-// 6, its tuning); both stored in 10 Hz units and shown "%10.5f". Ten blanks:
-// nothing (Ignore), or ClearChannel (Clear).
+// and 5), its tuning; the transmit frequency := the checked receive one (not
+// its kept point) plus the Default Split, checked and kept the same way (mode
+// bits 0-1, on VHF flag bit 6, its tuning); both stored in 10 Hz units and
+// shown "%10.5f". Ten blanks: nothing (Ignore), or ClearChannel (Clear).
 FrequencyEntry EnterRxFrequency(CEditModel& model, int c, const std::string& text, BlankRx blank);
 // A transmit frequency typed for channel c: nothing for a channel not in use
 // (the edit shows ten blanks); else checked (an empty text is 0: the band's

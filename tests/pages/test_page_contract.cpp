@@ -19,7 +19,8 @@
 //   rewrites by design (kTies) and those it puts in or out of reach;
 // - a text typed gives the same data whatever the cell held before (the one
 //   the place opened with, retyped, and typed over another value);
-// - every frequency the model holds is one a save keeps;
+// - every frequency the model holds is one a save keeps; off the raster, a Tx an
+//   Rx typed or an Enable sets is the point kept of the band-checked Rx plus the split;
 // - the place, saved, opened again and shown anew, shows what it showed, grey
 //   where it was grey (or the save refused with its message); the last value
 //   of each cell too.
@@ -42,6 +43,7 @@
 #include <filesystem>
 #include <set>
 
+#include "model/channel_model.h"
 #include "model/conversions.h"
 #include "model/global_fields.h"
 #include "page_snapshot.h"
@@ -154,6 +156,17 @@ const Tie kTies[] = {
     {IDD_KEY_ASSIGN_SIDE, 0, Reach::SharedFunction, "a function the key takes leaves the key that had it"},
 };
 
+// The Tx of the column an Rx or Enable cell sets (0: none).
+int TxOfColumn(const Place& p, int id) {
+  for (int k = 0; k < channel_ids::kColumns && !p.button; ++k) {
+    if (p.idd == IDD_CHANNEL_TABLE && (id == channel_ids::kRx[k] || id == channel_ids::kEnable[k]))
+      return channel_ids::kTx[k];
+    if (p.idd == IDD_CONV_GROUP_BASIC && k < 6 && (id == conv_basic_ids::kRxFreq[k] || id == group_ids::kEnable[k]))
+      return conv_basic_ids::kTxFreq[k];
+  }
+  return 0;
+}
+
 // Cells whose value no file holds, or whose choice is new data: what the
 // open shows is not theirs to keep; the mark only where `marks`.
 struct Exempt {
@@ -214,6 +227,9 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
       ASSERT_FALSE(ApplyGroupCount(m, 4, 0).refused);
       S().zoneFlags[4] |= kZoneInUse;
     }
+    // Channel 1 on receive divider 40,960, whose tune word is 0: it opens at the band's default as kept.
+    const int set = S().channels[0].RxStepSet(), n = 40960 * m.freqRange.StepUnits(set);
+    if (k.offRaster) S().channels[0].rxFreq = std::int32_t(n + m.freqRange.OffsetUnits(set));
     ASSERT_TRUE(m.SaveDataFile(m_base)) << ::testing::PrintToString(prompts.MessageTexts());
     Restore(m_base);
     ASSERT_TRUE(S().IsZoneInUse(4));
@@ -654,6 +670,20 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
       Pump();
       packedAfter = QuietPack();
       after = Shown(p, w);
+      // Off the raster, an Rx typed or an Enable (no text: the defaults' Rx, the band's lower edge)
+      // leaves a Tx shown at the point the transmit side keeps of the band-checked Rx plus the split.
+      if (const auto tx = after.find(page_test::ControlKey(TxOfColumn(p, cell.id)));
+          std::get<0>(GetParam()).offRaster && tx != after.end() && !page_test::Plain(tx->second).empty()) {
+        const CEditModel& m = TheModel();
+        double f = ParseMHz(m_typed);
+        m.freqRange.CheckFrequency(f, 4);
+        f += m.message.GetDefaultSplit();
+        CChannelData side;
+        side.modeByte = std::uint8_t(m.freqRange.CheckFrequency(f, 4) & 3);
+        const std::int32_t kept = CChannelData::MHzToUnits(side.KeptFrequency(f, false, m));
+        EXPECT_EQ(page_test::Plain(tx->second), page_test::Trimmed(FrequencyEditText(kept)))
+            << "the Tx after \"" << m_typed << "\"";
+      }
       // A text counts as typed where the cell then shows it.
       const auto own = after.find(cell.Name());
       if (own == after.end() || page_test::Plain(own->second) != m_typed) m_typed.clear();
