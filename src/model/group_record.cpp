@@ -12,6 +12,9 @@ namespace {
 constexpr char kToneMessage[] = "Please set up the CTCSS/DCS information or disable the Horn alert function.";
 constexpr char kAniMessage[] =
     "Please set up the ANI code at [DTMF ANI] menu or disable the ANI function at the each Group.";
+// With ANI Transmission "PTT released" the code wanted is the second one: named as the page captions it.
+constexpr char kAniPttOffMessage[] =
+    "Please set up the ANI Code (PTT off) at [DTMF ANI] menu or disable the ANI function at the each Group.";
 constexpr char kTpacMessage[] = "DCS code not been programmed for the TPAC function on Zone %d";
 
 }  // namespace
@@ -81,7 +84,7 @@ int CGroupRecord::CheckAndPack(int g, std::uint8_t* image, const GroupPackContex
     if (byte1 & 0x80) {
       const std::uint8_t code = context.aniFromPttOff ? context.aniCode2 : context.aniCode1;
       if (code == 0) {
-        if (host.RefusePack(kAniMessage)) return 0;
+        if (host.RefusePack(context.aniFromPttOff ? kAniPttOffMessage : kAniMessage)) return 0;
       }
     }
     if (codes && (channelWord & kTpacBit)) {

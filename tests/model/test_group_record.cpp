@@ -13,6 +13,8 @@ namespace {
 constexpr char kToneText[] = "Please set up the CTCSS/DCS information or disable the Horn alert function.";
 constexpr char kAniText[] =
     "Please set up the ANI code at [DTMF ANI] menu or disable the ANI function at the each Group.";
+constexpr char kAniPttOffText[] =
+    "Please set up the ANI Code (PTT off) at [DTMF ANI] menu or disable the ANI function at the each Group.";
 
 struct GroupPack {
   RecordingHost host;
@@ -89,7 +91,7 @@ TEST(GroupRecordTest, ChecksInOrderWithTheirTexts) {
       {0xA000, 0, 0, 0x08, 0x90, 0, 0, false, nullptr, true},
       {0, 0x80, 0, 0, 0x88, 0, 5, false, kAniText},        // ANI: the code its selection bit chooses
       {0, 0x80, 0, 0, 0x88, 0, 5, true, nullptr},
-      {0, 0x80, 0, 0, 0x88, 5, 0, true, kAniText},
+      {0, 0x80, 0, 0, 0x88, 5, 0, true, kAniPttOffText},  // named as the page captions it
       {0x8000, 0, 0x0A, 0, 0x88, 0, 0, false, kTpacText},  // TPAC (every byte 2 in the next test)
       {0xA000, 0x80, 0, 0, 0x88, 0, 0, false, kToneText},  // horn before ANI before TPAC
       {0x8000, 0x80, 0, 0, 0x88, 0, 0, false, kAniText},

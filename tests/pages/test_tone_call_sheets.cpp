@@ -71,7 +71,8 @@ TEST_F(ToneCallSheets, FiveToneSheetsPrintTheRecordsAsTheDialogsShowThem) {
 }
 
 // Dial location 0 first, with its tag and digits on its line; the tenth paging
-// code numbered 10; a code no list has printed as the page shows it; one KeyPad row.
+// code numbered 10; a code no list has printed as the page shows it; one KeyPad
+// row; no ANI Code (PTT off).
 TEST_F(ToneCallSheets, DtmfSheetPrintsTheRowsInThePagesOrder) {
   LoadRadio(Band::Uhf, 0);
   SetTagText(TheModel().dtmf.dialTag[9], "ZERO");
@@ -82,7 +83,7 @@ TEST_F(ToneCallSheets, DtmfSheetPrintsTheRowsInThePagesOrder) {
   const std::string text = Text(kSheetDtmf);
   EXPECT_EQ(SheetPages(), 1);
   ExpectPieces(text, {"\n0 ZERO 0123456789ABCD* ", " 10 ABC on\n", "\n1st digit Delay 300msec\n", "\nDTMF Keypad "},
-              {"500msec", "KeyPad"});
+              {"500msec", "KeyPad", "PTT off"});
   EXPECT_LT(text.find(" ZERO "), text.find(" ONE "));
 }
 

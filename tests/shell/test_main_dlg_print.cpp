@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "model/global_fields.h"
 #include "model/zone_model.h"
@@ -104,6 +105,21 @@ TEST_F(MainDlgTest, EverySheetLiesWholeOnThePaperWithNoTextOverAnotherOrOnARule)
         for (const std::string& fault : print_test::LayoutFaults(drawn, printer->width(), printer->height(),
                                                      printer->resolution() / 100)) {
           ADD_FAILURE() << fault;
+        }
+        // Each "Input Digit" number centred over its own box of the first encode row, left to right.
+        for (int digit = 1, lastBox = -1; sheet == kSheetFiveToneList && digit <= 5; ++digit) {
+          const auto text = std::find_if(drawn.begin(), drawn.end(),
+                                         [&](const DrawnItem& d) { return d.text == std::to_string(digit); });
+          ASSERT_NE(text, drawn.end()) << digit;
+          const int centre = (text->box.left + text->box.right) / 2;
+          const DrawnItem* box = nullptr;
+          for (const DrawnItem& d : drawn) {
+            if (d.rule && d.box.top >= text->box.bottom && d.box.left <= centre && centre < d.box.right &&
+                (!box || d.box.top < box->box.top)) box = &d;
+          }
+          ASSERT_NE(box, nullptr) << digit;
+          EXPECT_NEAR(centre, (box->box.left + box->box.right) / 2, printer->resolution() / 100) << digit;
+          EXPECT_GT(box->box.left, std::exchange(lastBox, box->box.left)) << digit;
         }
         const std::vector<PdfWord> words = print_test::PdfWords(pdf);
         if (sheet == kSheetZone && !ltrCaptions) {

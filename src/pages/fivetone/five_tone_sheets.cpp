@@ -43,6 +43,10 @@ class CSheet {
     Box(from, to, y, y + m_p);
     Text(from, y, text, advance);
   }
+  // The text centred between two columns on the line at y.
+  void Centred(int from, int to, int y, const std::string& text) {
+    PrintLine(m_dc, (X(from) + X(to) - m_dc->GetTextWidth(text)) / 2, &y, m_p, text, 0);
+  }
   // A boxed heading of two lines.
   void Heading(int from, int to, int& y, const std::string& first, const std::string& second) {
     Box(from, to, y, y + 2 * m_p);
@@ -153,10 +157,14 @@ void EncodeList(CSheet& s, int y0) {
                       {48, 58, "    Mute", "    Mode"},
                       {58, 66, " Select", ""},
                       {66, 78, "   1st", "   Ext"},
-                      {78, 93, "   Input Digit", "  1  2  3  4  5"}};
+                      {78, 93, "   Input Digit", ""}};
   for (std::size_t c = 0; c < std::size(cols); ++c) {
     y = top;
     s.Heading(cols[c].from, cols[c].to, y, cols[c].first, cols[c].second);
+    // The digit numbers, each over its own box of the rows below.
+    if (c == 6) {
+      for (int d = 0; d < 5; ++d) s.Centred(78 + 3 * d, 81 + 3 * d, y - s.Pitch(), std::to_string(d + 1));
+    }
     for (int i = 0; i < kEntryCount; ++i) {
       std::string text;
       switch (c) {

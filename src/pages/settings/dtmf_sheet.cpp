@@ -1,8 +1,8 @@
-// The DTMF sheet: the DTMF ANI page on paper, every value as its binding
-// prints it. The global options and the dial memories at the margin; the
-// paging parameters, the paging codes and the ANI settings 70 columns to the
-// right, from the same top line; the columns narrow where the 130 of them would
-// not fit the paper.
+// The DTMF sheet: the DTMF ANI page on paper but for the ANI Code (PTT off),
+// every value as its binding prints it. The global options and the dial
+// memories at the margin; the paging parameters, the paging codes and the ANI
+// settings 70 columns to the right, from the same top line; the columns narrow
+// where the 130 of them would not fit the paper.
 #include <array>
 #include <utility>
 
@@ -70,7 +70,6 @@ const SheetRow kRight[] = {
     Title("ANI Setting"),
     Line("ANI Transmission", {IDC_DT_ANI_TRANSMISSION, 33, 51}),
     Line("ANI Code", {IDC_DT_ANI_CODE, 33, 51}),
-    Line("ANI Code (PTT off)", {IDC_DT_ANI_CODE_PTT_OFF, 33, 51}),
     Line("ANI Speed", {IDC_DT_ANI_SPEED, 33, 51}),
     Line("1st digit Delay", {IDC_DT_FIRST_DIGIT_DELAY, 33, 51}),
     Line({}),
