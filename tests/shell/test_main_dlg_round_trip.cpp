@@ -648,6 +648,13 @@ std::vector<std::array<unsigned, 3>> Corrections(const CRadioIdentity& id) {
           {243, 0, e2 & 0xFF},                                  {251, 0xFF, 0xC0}, {254, 0, 0x5A}, {255, 0, 0xA5}};
 }
 
+// Zone record bytes a radio may hold that the model holds as the pages show
+// them, {byte, held, kept}: the TX time-outs (zone 1's byte 1, any format);
+// with the PassPort system type, the first PassPort zone's registered, OSM and
+// lookback levels (39, 41, 47) and its RSSI duration and lookback times (42, 48).
+constexpr std::array<std::uint8_t, 3> kShownAs[] = {{1, 0x80, 0x86}, {39, 5, 4},  {41, 150, 147},
+                                                    {47, 255, 0},    {42, 7, 3},  {48, 255, 3}};
+
 // One way a radio is read and written back: its memory map and mode, and its data.
 struct RadioTrip {
   const char* name;
@@ -688,6 +695,12 @@ TEST_P(RadioTripTest, ARadioReadAndSentBackKeepsEveryByteNobodyEdited) {
   Bytes data = RadioFile(trip.uhf, trip.ltrCaptions, trip.formats, trip.lastZoneGroups);
   if (words) data[img::kProductionType] = 11;  // a word-mode radio's own
   if (trip.lastGroupBlock) data[253] = trip.lastGroupBlock;
+  const auto zone = [&](std::size_t at) {  // where byte `at` of kShownAs lies, or 0 where it is not planted
+    const long p = std::find(trip.formats.begin(), trip.formats.end(), P) - trip.formats.begin();
+    return at == 1 ? img::kZoneRecords + at : trip.ltrCaptions ? 0 : img::kZoneRecords + 64 * std::size_t(p) + at;
+  };
+  for (auto [at, held, kept] : kShownAs)
+    if (zone(at)) data[zone(at)] = held;
   WriteDefaultFiles();
   Start();
   UseSimulatedRadio(data, map);
@@ -774,8 +787,13 @@ TEST_P(RadioTripTest, ARadioReadAndSentBackKeepsEveryByteNobodyEdited) {
       const std::size_t f = link->FileByte(i);
       if (link->Holds(i) && after[f] != before[f] && !(words && i >= img::kAdjustmentBlock)) wanted[i] = after[f];
     }
-    // Bytes a save works out from the data: the block counters, the bitmap bits of groups whose record did not come.
+    // Bytes a save works out from the data: the block counters, the bitmap bits of groups whose record did
+    // not come, the first byte of each PassPort level pair; and the bytes the model holds as shown.
     wanted[252] = after[252], wanted[253] = after[253];
+    for (auto [at, held, kept] : kShownAs)
+      if (zone(at)) wanted[zone(at)] = kept;
+    for (std::size_t at : {38, 40, 46})
+      if (zone(at)) wanted[zone(at)] = after[zone(at)];
     for (int g = 0; g < kGroupCount; ++g) {
       const std::uint8_t bit = std::uint8_t(1 << (g % 8));
       for (std::size_t at : {150, 582, 614})
