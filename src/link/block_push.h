@@ -50,7 +50,8 @@ void StoreBlockPushChecksum(std::uint8_t* image, std::uint32_t flashStart);
 // kept in the tail and its tuning tables taken into the model, a fresh start's
 // data where no block came) and clears g_bModified. A failed
 // or aborted read changes nothing; nor does one of a radio whose hardware byte
-// no data file may hold ("Hardware configuration mismatched!", unless "-m"). The caller keeps the data-file name as it was.
+// no data file may hold ("Hardware configuration mismatched!", unless "-m").
+// The caller keeps the data-file name as it was.
 int ReadFromRadioBlockPush(CComPort& port, TransferUi& ui, const TransferSettings& settings, CEditModel& model);
 
 // The block-push send of blocks startBlock..total - 1 (never beyond the

@@ -136,7 +136,8 @@ bool ReadRequestsBlock(const TransferSettings& settings, const std::uint8_t* ima
   // The header and the group records in use, up to the radio's last group
   // block, or further where its group counts put groups in use beyond a last
   // group block that was lost: those records are the radio's own too.
-  return b <= std::max(int(image[253]), LastCountedGroupBlock(image)) || (b >= 57 && b <= image[252]) || (b >= 185 && b <= 191) || b == settings.memMap7 ||
+  const int lastGroupBlock = std::max(int(image[253]), LastCountedGroupBlock(image));
+  return b <= lastGroupBlock || (b >= 57 && b <= image[252]) || (b >= 185 && b <= 191) || b == settings.memMap7 ||
          ((image[42] & 0x80) && b >= 107 && b <= 131) || (vhf && b >= 132 && b <= 175);
 }
 

@@ -778,8 +778,11 @@ TEST_P(RadioTripTest, ARadioReadAndSentBackKeepsEveryByteNobodyEdited) {
     }
     const Bytes after = ReadBytes(dir / "after.X417");
     EXPECT_EQ(before != after, e > 1);
-    if (editor)  // the typed bytes and nothing else
-      EXPECT_EQ(std::inner_product(before.begin(), before.end(), after.begin(), 0, std::plus<>(), std::not_equal_to<>()), 2);
+    const int differing = std::inner_product(before.begin(), before.end(), after.begin(), 0, std::plus<>(),
+                                             std::not_equal_to<>());
+    if (editor) {
+      EXPECT_EQ(differing, 2);  // the typed bytes and nothing else
+    }
     Command(ID_RADIO_SEND);
     const Bytes now = link->Radio();
     Bytes wanted = radio;
@@ -798,12 +801,13 @@ TEST_P(RadioTripTest, ARadioReadAndSentBackKeepsEveryByteNobodyEdited) {
       const std::uint8_t bit = std::uint8_t(1 << (g % 8));
       for (std::size_t at : {150, 582, 614})
         if (!link->received[std::size_t(GroupOffset(g) / kBlockSize)])
-          wanted[at + std::size_t(g / 8)] = std::uint8_t((wanted[at + std::size_t(g / 8)] & ~bit) | (after[at + std::size_t(g / 8)] & bit));
+          at += std::size_t(g / 8), wanted[at] = std::uint8_t((wanted[at] & ~bit) | (after[at] & bit));
     }
     // Bytes each send writes: a word-mode send's corrected words and marker, and in "-s" mode the serial
     // number stamped; a block-push send's checksum.
     if (words) {
-      for (auto [at, keep, set] : Corrections(TheModel().identity)) wanted[at] = std::uint8_t((wanted[at] & keep) | set);
+      for (auto [at, keep, set] : Corrections(TheModel().identity))
+        wanted[at] = std::uint8_t((wanted[at] & keep) | set);
       if (map.modeS) std::copy_n(now.begin() + 32892, 4, wanted.begin() + 32892);
     } else {
       StoreBlockPushChecksum(wanted.data(), map.flashStart);
