@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 
 #include "link/block_push.h"
 #include "link/clone_protocol.h"
@@ -116,13 +117,10 @@ class WordModeRead {
   int m_total = 0;         // shown only
 };
 
-// The block of the last group record the radio's group counts (image 44..75)
-// put in use, read as an unpack reads them (a total of 0 or above 250 gives
-// zone 0 all groups).
+// The block of the last group record the radio's group counts put in use.
 int LastCountedGroupBlock(const std::uint8_t* image) {
-  int total = 0;
-  for (int z = 0; z < kZoneCount; ++z) total += image[img::kGroupCounts + std::size_t(z)];
-  if (total == 0 || total > kGroupCount) total = kGroupCount;
+  const auto counts = GroupCountsOf(image);
+  const int total = std::accumulate(counts.begin(), counts.end(), 0);
   return int(GroupOffset(total - 1) / kBlockSize);
 }
 

@@ -20,7 +20,6 @@ enum class TransferKind {
 
 struct TransferRule {
   TransferKind kind;
-  const char* name;
   // A read: the model takes the tables of the tail. A send: before it packs,
   // the model takes the radio's tables (unless its adjustment block carries
   // FF FF 59 63 at bytes 123..126) and its identity.
@@ -39,14 +38,15 @@ struct TransferRule {
 // tail after a read, and a "-s" stamp puts the serial number it wrote into the
 // model and the tail as well as the radio.
 inline constexpr TransferRule kTransferRules[] = {
-    {TransferKind::kWordRead, "word-mode read", false, false, true, true},
-    {TransferKind::kBlockPushRead, "block-push read", true, false, true, false},
-    {TransferKind::kEditorRead, "memory editor's read", true, false, true, false},
-    {TransferKind::kModeMRead, "\"-m\" read", true, false, true, false},
-    {TransferKind::kWordSend, "word-mode send", true, true, true, true},
-    {TransferKind::kModeMSend, "\"-m\" send", false, true, false, false},
-    {TransferKind::kBlockPushSend, "block-push send", false, true, false, false},
-    {TransferKind::kEditorSend, "memory editor's send", false, false, false, false},
+    // kind, modelTakesRadio, packsModel, tailTakesRadio, tailTakesModelTables
+    {TransferKind::kWordRead, false, false, true, true},
+    {TransferKind::kBlockPushRead, true, false, true, false},
+    {TransferKind::kEditorRead, true, false, true, false},
+    {TransferKind::kModeMRead, true, false, true, false},
+    {TransferKind::kWordSend, true, true, true, true},
+    {TransferKind::kModeMSend, false, true, false, false},
+    {TransferKind::kBlockPushSend, false, true, false, false},
+    {TransferKind::kEditorSend, false, false, false, false},
 };
 
 // The kind of a read (send false) or send with these settings. The memory

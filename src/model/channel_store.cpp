@@ -94,6 +94,17 @@ void CopyText(char* out, const char* text) {
 
 }  // namespace
 
+std::array<std::uint8_t, kZoneCount> GroupCountsOf(const std::uint8_t* image) {
+  std::array<std::uint8_t, kZoneCount> counts{};
+  int total = 0;
+  for (int z = 0; z < kZoneCount; ++z) total += counts[std::size_t(z)] = image[kGroupCounts + std::size_t(z)];
+  if (total == 0 || total > kGroupCount) {
+    counts.fill(0);
+    counts[0] = kGroupCount;
+  }
+  return counts;
+}
+
 // ---------------------------------------------------------------------------
 // Counts and accessors
 
@@ -391,20 +402,8 @@ void CChannelStore::UnpackFromImage(const std::uint8_t* image) {
   for (int z = 0; z < kZoneCount; ++z) GetText(image + kSystemNames + 8 * z, systemNames[z], 8);
   for (int k = 0; k < kDisplayTextCount; ++k) GetText(image + kDisplayTexts + 8 * k, displayTexts[k], 8);
 
-  // Group counts; a total beyond the store or no group at all gives zone 0 every group.
-  int total = 0;
-  for (int z = 0; z < kZoneCount; ++z) {
-    groupCount[z] = image[kGroupCounts + z];
-    total += groupCount[z];
-  }
-  if (total > kGroupCount) {
-    total = 0;
-    groupCount[0] = 0;
-  }
-  if (total == 0 && groupCount[0] == 0) {
-    std::fill(std::begin(groupCount), std::end(groupCount), 0);
-    groupCount[0] = kGroupCount;
-  }
+  const auto counts = GroupCountsOf(image);
+  std::copy(counts.begin(), counts.end(), groupCount);
   UpdateGroupTotals();
 
   const bool ltr = IsLtrSystemType();

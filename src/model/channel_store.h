@@ -64,6 +64,10 @@ inline constexpr int kSystemLtr = 1;  // any kind other than 2 and 4
 
 inline constexpr int kDisplayTextCount = 15;
 
+// The zones' group counts as an image holds them (44 + z), read as the unpack
+// reads them: a total beyond the store, or no group at all, gives zone 0 every group.
+std::array<std::uint8_t, kZoneCount> GroupCountsOf(const std::uint8_t* image);
+
 class CChannelStore : public CModelPart {
  public:
   // The model resets the store once every record exists.

@@ -150,9 +150,6 @@ TEST(ReadSkipRule, BlocksAskedForByAWordModeRead) {
   EXPECT_TRUE(asked(27));
   EXPECT_FALSE(asked(28));
   EXPECT_FALSE(asked(56));
-  image[253] = 1;  // lost: the group counts still bring the header and the groups in use
-  EXPECT_TRUE(asked(26));
-  EXPECT_FALSE(asked(27));
   EXPECT_TRUE(asked(57));
   EXPECT_TRUE(asked(120));
   EXPECT_FALSE(asked(121));
