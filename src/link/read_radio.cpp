@@ -1,12 +1,14 @@
 #include "link/read_radio.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstring>
 #include <numeric>
 
 #include "link/block_push.h"
 #include "link/clone_protocol.h"
 #include "model/conversions.h"
+#include "model/references.h"
 
 namespace {
 
@@ -124,6 +126,14 @@ int LastCountedGroupBlock(const std::uint8_t* image) {
   return int(GroupOffset(total - 1) / kBlockSize);
 }
 
+// The block of the last channel record a group in use or a repeater names.
+int LastNamedChannelBlock(const std::uint8_t* image) {
+  const std::bitset<kChannelCount> named = ChannelsNamedIn(image);
+  for (int c = kChannelCount - 1; c >= 0; --c)
+    if (named[std::size_t(c)]) return int(ChannelOffset(c) / kBlockSize);  // five channels a block
+  return 0;
+}
+
 }  // namespace
 
 bool ReadRequestsBlock(const TransferSettings& settings, const std::uint8_t* image, int b) {
@@ -131,12 +141,17 @@ bool ReadRequestsBlock(const TransferSettings& settings, const std::uint8_t* ima
   // A VHF radio's frequency-table blocks too: the send writes them, and what
   // they hold past the table is the radio's own.
   const bool vhf = (image[img::kHardware] & 0xE0) == 0;
-  // The header and the group records in use, up to the radio's last group
-  // block, or further where its group counts put groups in use beyond a last
-  // group block that was lost: those records are the radio's own too.
+  // Every block the radio's own records put in use, also where a counter
+  // says less (a last group or channel block lost, bit 7 of byte 42 clear):
+  // the send writes them all back from what the read brought. The header and
+  // the group records up to the last group block or the last group its group
+  // counts put in use; the channels up to the last channel block or the last
+  // channel a group in use or a repeater names (the groups come first); the
+  // seed channels, tuning points and first Sel Call entries (107..131).
   const int lastGroupBlock = std::max(int(image[253]), LastCountedGroupBlock(image));
-  return b <= lastGroupBlock || (b >= 57 && b <= image[252]) || (b >= 185 && b <= 191) || b == settings.memMap7 ||
-         ((image[42] & 0x80) && b >= 107 && b <= 131) || (vhf && b >= 132 && b <= 175);
+  const int lastChannelBlock = std::max(int(image[252]), LastNamedChannelBlock(image));
+  return b <= lastGroupBlock || (b >= 57 && b <= lastChannelBlock) || (b >= 185 && b <= 191) ||
+         b == settings.memMap7 || (b >= 107 && b <= 131) || (vhf && b >= 132 && b <= 175);
 }
 
 int ReadFromRadio(CComPort& port, TransferUi& ui, const TransferSettings& settings, CEditModel& model,

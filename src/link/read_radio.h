@@ -27,5 +27,6 @@ int ReadFromRadio(CComPort& port, TransferUi& ui, const TransferSettings& settin
                   const BlockPushRead& blockPush = {});
 
 // True when the word-mode read requests image block b of `image` (the bytes
-// read so far: 32, 42, 252 and 253 decide).
+// read so far decide: 32, 252, 253, the group counts, the group records in use
+// and the repeater words).
 bool ReadRequestsBlock(const TransferSettings& settings, const std::uint8_t* image, int b);

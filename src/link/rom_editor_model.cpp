@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <system_error>
 #include <utility>
+#include <vector>
 
-#include "link/transfer_ui.h"
+#include "model/data_edit.h"
 
 namespace {
 
@@ -118,6 +117,19 @@ CRomEditorModel::CRomEditorModel(CEditModel& model, const RomEditorMap& map, Hoo
   ShowBlock(0);
 }
 
+bool CRomEditorModel::TakePages() {
+  if (!TakePagesIntoImage()) return false;
+  ShowBlock(m_block);
+  return true;
+}
+
+bool CRomEditorModel::TakePagesIntoImage() {
+  if (RecordsAsTheImageGivesThem(m_model)) return false;
+  const std::vector<std::uint8_t> saved = SavedBytes(m_model);
+  std::copy_n(saved.begin(), kFileImagePart, m_model.image.begin());
+  return true;
+}
+
 int CRomEditorModel::LastBlock() const { return std::max(0, std::min(m_map.blockCount, kImageBlocks) - 1); }
 
 void CRomEditorModel::SetNumberText(int b) {
@@ -127,6 +139,7 @@ void CRomEditorModel::SetNumberText(int b) {
 }
 
 void CRomEditorModel::ShowBlock(int b) {
+  TakePagesIntoImage();
   m_block = std::clamp(b, 0, LastBlock());
   m_shown = m_block;
   m_text = FormatRomBlock(m_map, m_model.image.data(), m_model.tail.data(), m_shown);
@@ -158,10 +171,7 @@ void CRomEditorModel::OnBlockChanged(int value) {
   SetNumberText(m_block);
 }
 
-void CRomEditorModel::ShowFirstBlock(bool imageReplaced) {
-  if (imageReplaced && m_hooks.setRomModified) m_hooks.setRomModified(false);
-  ShowBlock(0);
-}
+void CRomEditorModel::ShowFirstBlock() { ShowBlock(0); }
 
 // Caret after a hexadecimal digit: from a high digit to its low digit; from a
 // low digit over the blank to the next byte, or from the last byte to the
@@ -184,6 +194,7 @@ CRomEditorModel::CharResult CRomEditorModel::OnChar(unsigned ch, int caret) {
       if (!editable) {
         Beep();
       } else {
+        const std::vector<std::uint8_t> before = SavedBytes(m_model);
         std::uint8_t* bytes = cell.inTail ? m_model.tail.data() : m_model.image.data();
         std::uint8_t& b = bytes[cell.offset];
         b = cell.kind == RomDumpCell::kHighDigit ? std::uint8_t((b & 0x0F) | nibble << 4)
@@ -196,13 +207,18 @@ CRomEditorModel::CharResult CRomEditorModel::OnChar(unsigned ch, int caret) {
           const std::ptrdiff_t at = std::ptrdiff_t(source.tailBlock) * std::ptrdiff_t(kBlockSize);
           std::copy_n(m_model.tail.begin() + at, kBlockSize,
                       m_model.image.begin() + std::ptrdiff_t(img::kAdjustmentBlock) + at);
-          // The model takes the tables (and identity) as the tail now holds
-          // them, as an open of the file saved from here would: a pack works
-          // the channels' tuning bytes out from the same tables.
-          m_model.UnpackImageTail(m_model.image.data(), m_model.tail.data(), 1);
         }
+        // The records take what the editor shows, tables and identity of the
+        // tail included, as an open of the file saved from here would.
+        m_model.UnpackImage(m_model.image.data());
+        m_model.UnpackImageTail(m_model.image.data(), m_model.tail.data(), 1);
+        // The image follows as a save writes it, but for the byte being typed,
+        // whose first digit may make a value the records hold otherwise.
+        std::vector<std::uint8_t> saved = SavedBytes(m_model);
+        if (saved != before) g_bModified = 1;
+        if (!cell.inTail) saved[cell.offset] = b;
+        std::copy_n(saved.begin(), kFileImagePart, m_model.image.begin());
         m_text = FormatRomBlock(m_map, m_model.image.data(), m_model.tail.data(), m_shown);
-        if (m_hooks.setRomModified) m_hooks.setRomModified(true);
         result.changed = true;
       }
       if (cell.kind == RomDumpCell::kHighDigit) {
@@ -231,7 +247,7 @@ CRomEditorModel::CharResult CRomEditorModel::OnChar(unsigned ch, int caret) {
 int CRomEditorModel::LoadFile(const std::string& path, const std::string& startDirectory) {
   Beep();
   const int loaded = m_model.LoadDataFile(path, startDirectory);
-  ShowFirstBlock(loaded != 0);
+  ShowFirstBlock();
   return loaded;
 }
 
@@ -242,30 +258,7 @@ std::string RomEditorSaveName(const std::string& path) {
 
 bool CRomEditorModel::SaveFile(const std::string& chosen) {
   Beep();
-  const std::string path = RomEditorSaveName(chosen);
-  // Write a complete new file beside the old one, then put it in its place.
-  const std::string temp = path + ".tmp";
-  bool ok = false;
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (out) {
-      out.write(reinterpret_cast<const char*>(m_model.image.data()), std::streamsize(kFileImagePart));
-      out.write(reinterpret_cast<const char*>(m_model.tail.data()), std::streamsize(kTailSize));
-      out.flush();
-      ok = bool(out);
-    }
-  }
-  std::error_code ec;
-  if (ok) {
-    std::filesystem::rename(temp, path, ec);
-    ok = !ec;
-  }
-  if (!ok) {
-    std::filesystem::remove(temp, ec);
-    m_model.Host().ShowMessage(FormatText("Problem Saving file\n    %s\n\n   Press any key", path));
-    return false;
-  }
-  const std::string name = std::filesystem::path(path).filename().string();
-  m_model.Host().OnFileSaved("File:" + name);
-  return true;
+  const bool saved = m_model.SaveDataFile(RomEditorSaveName(chosen));
+  ShowBlock(m_block);
+  return saved;
 }

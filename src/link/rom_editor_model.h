@@ -11,6 +11,15 @@
 // ("38000: "). The adjustment blocks show the adjustment data of the tail
 // (RadioImageTail), which is what a data file keeps and what the radio holds
 // there; the image's copy of such a block follows the tail when it is edited.
+//
+// The editor and the pages are two views of one data. The editor shows what
+// the pages hold: when it opens, and whenever it is taken up again, an image
+// that no longer gives the records (a page changed them) takes what a save
+// writes. A typed digit goes into the image (or tail) and the records take it
+// at once, as an open of the file saved from here would; the rest of the image
+// then follows as a save writes it (block counters, bitmaps, the channels'
+// tuning bytes worked out from the tables), the byte being typed as typed. So
+// a save or a send from either window carries what was typed.
 #pragma once
 
 #include <cstddef>
@@ -60,15 +69,20 @@ RomDumpCell RomDumpCellAt(const RomEditorMap& map, int block, int caret);
 class CRomEditorModel {
  public:
   struct Hooks {
-    std::function<void()> beep;                      // MessageBeep(0)
-    std::function<void(bool)> setRomModified;        // CProgramConfig::SetRomModified
+    std::function<void()> beep;  // MessageBeep(0)
   };
   struct CharResult {
     bool changed = false;  // a nibble of the image (or tail) was changed
     int caret = 0;         // where the caret goes (empty selection)
   };
 
+  // Opens on the first block.
   CRomEditorModel(CEditModel& model, const RomEditorMap& map, Hooks hooks = {});
+
+  // When the records are no longer what the image gives (a page edit since),
+  // the image takes what a save of them writes (its checks passed over) and
+  // the dump shows it; true then. Every block shown shows the pages so.
+  bool TakePages();
 
   int CurrentBlock() const { return m_block; }
   // The current block as the two repeat buttons change it.
@@ -79,7 +93,8 @@ class CRomEditorModel {
   // The block-number field: "%.2Xh".
   const std::string& BlockNumberText() const { return m_numberText; }
 
-  // Makes b (held within 0..LastBlock) the current block and shows it.
+  // Makes b (held within 0..LastBlock) the current block and shows it, with
+  // what the pages hold.
   void ShowBlock(int b);
   // The buttons: each beeps and shows the block it leads to; UP at the first
   // block and DOWN at the last only beep and show the block again.
@@ -90,9 +105,8 @@ class CRomEditorModel {
   // A repeat button stepped the current block to value: the number field
   // follows, the dump follows with the button's click.
   void OnBlockChanged(int value);
-  // After a read from the radio or a file load: the first block; when the
-  // image was replaced the editor's changes are gone (ROM-modified cleared).
-  void ShowFirstBlock(bool imageReplaced);
+  // After a read from the radio or a file load: the first block.
+  void ShowFirstBlock();
 
   // A character typed with the caret (selection start) at `caret`. Only
   // hexadecimal digits on a digit of the dump change anything; a digit in the
@@ -103,9 +117,10 @@ class CRomEditorModel {
   // FILE LOAD with a chosen path: beep, LoadDataFile, the first block.
   int LoadFile(const std::string& path, const std::string& startDirectory);
   // FILE SAVE with a chosen path: beep; a file name without a dot gets
-  // ".X417". The image and tail are written as the editor shows them, without
-  // packing the edit model; g_bModified stays. False after
-  // "Problem Saving file\n    %s\n\n   Press any key" (the old file stays).
+  // ".X417". Saved as the main window saves (CEditModel::SaveDataFile: the
+  // checked pack, then the file); the dump shows the image as packed. False
+  // when a check refused or the file could not be written (the message has
+  // been shown; the old file stays).
   bool SaveFile(const std::string& path);
 
  private:
@@ -113,6 +128,7 @@ class CRomEditorModel {
     if (m_hooks.beep) m_hooks.beep();
   }
   void SetNumberText(int b);
+  bool TakePagesIntoImage();
 
   CEditModel& m_model;
   RomEditorMap m_map;

@@ -440,7 +440,7 @@ void CChannelStore::UnpackZoneRecord(int z, const std::uint8_t* image, bool ltr)
   // Bytes 16.. hold one layout or the other; the fields of the layout the image
   // does not hold are reset, so that nothing of an earlier file stays behind.
   if (ltr) {
-    for (int k = 0; k < kRepeatersPerZone; ++k) zoneRepeaters[z][k] = GetBE16(r + 16 + 2 * k);
+    for (int k = 0; k < kRepeatersPerZone; ++k) zoneRepeaters[z][k] = GetBE16(r + img::kZoneRepeaterWords + 2 * k);
     ResetPassPortFields(z);
     return;
   }
@@ -555,7 +555,7 @@ int CChannelStore::CheckAndPackZone(int z, std::uint8_t* image, bool ltrSystem, 
     // The home repeater of an LTR zone always carries interconnect and dispatch.
     if (home != 0 && tf::HomeSlotFlagsForced(Model(), tf::RepeaterKey(z, home - 1)))
       zoneRepeaters[z][home - 1] |= kRepeaterInterconnect | kRepeaterDispatch;
-    for (int k = 0; k < kRepeatersPerZone; ++k) SetBE16(r + 16 + 2 * k, zoneRepeaters[z][k]);
+    for (int k = 0; k < kRepeatersPerZone; ++k) SetBE16(r + img::kZoneRepeaterWords + 2 * k, zoneRepeaters[z][k]);
   } else {
     PackPassPortFields(z, r);
   }

@@ -13,12 +13,8 @@ class QuietHost : public IModelHost {
   int GetMemMap3() const override { return live ? live->GetMemMap3() : 0; }
 };
 
-// The copy the pack runs on: every record the pack reads or writes.
-CEditModel& Scratch(const CEditModel& model) {
-  static CEditModel scratch;
-  static QuietHost host;
-  host.live = &model.Host();
-  scratch.SetHost(&host);
+// Every record the pack reads or writes, and the image.
+void CopyRecords(const CEditModel& model, CEditModel& scratch) {
   scratch.global = model.global;
   scratch.message = model.message;
   scratch.freqRange = model.freqRange;
@@ -34,6 +30,15 @@ CEditModel& Scratch(const CEditModel& model) {
   scratch.fiveToneTable = model.fiveToneTable;
   scratch.dfa = model.dfa;
   scratch.image = model.image;
+}
+
+// The copy the pack runs on.
+CEditModel& Scratch(const CEditModel& model) {
+  static CEditModel scratch;
+  static QuietHost host;
+  host.live = &model.Host();
+  scratch.SetHost(&host);
+  CopyRecords(model, scratch);
   return scratch;
 }
 
@@ -46,6 +51,16 @@ std::vector<std::uint8_t> SavedBytes(const CEditModel& model) {
   std::copy_n(scratch.image.begin(), kFileImagePart, bytes.begin());
   std::copy(model.tail.begin(), model.tail.end(), bytes.begin() + kFileImagePart);
   return bytes;
+}
+
+bool RecordsAsTheImageGivesThem(const CEditModel& model) {
+  static CEditModel unpacked;
+  unpacked.SetHost(&model.Host());
+  CopyRecords(model, unpacked);
+  unpacked.tail = model.tail;
+  unpacked.UnpackImage(unpacked.image.data());
+  unpacked.UnpackImageTail(unpacked.image.data(), unpacked.tail.data(), 1);
+  return SavedBytes(unpacked) == SavedBytes(model);
 }
 
 CDataMark::CDataMark(const CEditModel& model)

@@ -18,6 +18,11 @@
 // passed over.
 std::vector<std::uint8_t> SavedBytes(const CEditModel& model);
 
+// Whether the records are what the image and its tail give: unpacked from them
+// anew, they would have a save write the same bytes. False once an edit of the
+// records (a page) changed what a save writes since the image last took them.
+bool RecordsAsTheImageGivesThem(const CEditModel& model);
+
 // What a save would write at one moment, and the modified flag then.
 class CDataMark {
  public:

@@ -148,7 +148,7 @@ inline constexpr Field kShortCutZoneChoice[4] = {
 
 // ---- Bits the other pages and the records use ------------------------------------------
 // Trunking type (image 249 bit 6): 1 = LTR captions, 0 = PassPort.
-inline constexpr BitField kLtrCaptions = G<&R::systemType>(0x40);
+inline constexpr BitField kLtrCaptions = G<&R::systemType>(img::kLtrSystemType);
 // ---- Mobile Special ----------------------------------------------------------------------
 inline constexpr BitField kExtMicSense = G<&R::extMicSense>();
 inline constexpr BitField kHornAlertTime = G<&R::byte704>(0x70);  // bit 7 is Global 1's

@@ -67,7 +67,7 @@ void CGroupRecord::UnpackFromImage(int g, const std::uint8_t* image, bool idLayo
     byte5 = p[5];
     idWord = reset.idWord;
   }
-  channelWord = GetBE16(p + 6);
+  channelWord = GetBE16(p + img::kGroupChannelWord);
   GetText(p + 8, name, 8);
 }
 
@@ -110,7 +110,7 @@ int CGroupRecord::CheckAndPack(int g, std::uint8_t* image, const GroupPackContex
   p[2] = byte2;
   byte3 &= std::uint8_t(~0x04);
   p[3] = byte3;
-  SetBE16(p + 6, channelWord);
+  SetBE16(p + img::kGroupChannelWord, channelWord);
   SetText(p + 8, name, 8);
   return 1;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <numeric>
 
 #include "model/edit_model.h"
 #include "model/global_fields.h"
@@ -121,6 +122,21 @@ std::bitset<kChannelCount> NamedChannels(const CEditModel& model, const RecordMa
     if (list.holder == RefHolder::Group && (k >= total || groups.Gone(k))) return;
     named.set(c);
   });
+  return named;
+}
+
+std::bitset<kChannelCount> ChannelsNamedIn(const std::uint8_t* image) {
+  std::bitset<kChannelCount> named;
+  auto name = [&](const std::uint8_t* word) {
+    const unsigned c = GetBE16(word) & kChannelRefMask;
+    if (c < unsigned(kChannelCount)) named.set(c);
+  };
+  const auto counts = GroupCountsOf(image);
+  const int total = std::min(std::accumulate(counts.begin(), counts.end(), 0), kGroupCount);
+  for (int g = 0; g < total; ++g) name(image + GroupOffset(g) + img::kGroupChannelWord);
+  if (image[img::kSystemType] & img::kLtrSystemType)
+    for (int z = 0; z < kZoneCount; ++z)
+      for (int k = 0; k < kRepeatersPerZone; ++k) name(image + ZoneOffset(z) + img::kZoneRepeaterWords + 2 * k);
   return named;
 }
 

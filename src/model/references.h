@@ -73,6 +73,9 @@ std::vector<std::string> FollowGroups(CEditModel& model, const RecordMap& groups
 // The channels that a reference names: every repeater word, and the channel
 // word of each group of the zones' runs that `groups` keeps.
 std::bitset<kChannelCount> NamedChannels(const CEditModel& model, const RecordMap& groups = {});
+// The same read from an image itself: the channel word of each group its
+// group counts put in use and, with the LTR system type, every repeater word.
+std::bitset<kChannelCount> ChannelsNamedIn(const std::uint8_t* image);
 // How many references of any record name channel c.
 int ChannelReferenceCount(const CEditModel& model, int c);
 

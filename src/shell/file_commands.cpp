@@ -145,6 +145,25 @@ void CMainDlg::ShowReplacedData(bool newData) {
   BuildTabs(newData);
 }
 
+// The memory editor changed the data: a read replaced them, as the main
+// window's own read does; a typed digit or a send changed what the page in
+// hand and the identity fields show.
+void CMainDlg::ShowEditorData(bool replaced) {
+  if (replaced) {
+    SetFileLabel("");
+    ShowReplacedData(true);
+    return;
+  }
+  ShowSerialAndEsn();
+  ShowModelName(0);
+  if (m_tab.GetItemCount() != static_cast<int>(TabSet().size())) {
+    BuildTabs(false);
+    return;
+  }
+  LeavePage();
+  EnterPage();
+}
+
 void CMainDlg::OnSendToRadio() {
   TheProgramConfig().SetRomEditorTransfer(false);
   CEditModel& model = TheModel();
@@ -296,8 +315,10 @@ class CRadioLink : public IRadioLinkCommands {
   }
 
   void OpenRomEditor(CWnd* pOwner) override {
-    // An editor that is hidden or minimised is brought back, never made twice.
+    // An editor that is hidden or minimised is brought back, never made
+    // twice, showing what the pages hold now.
     if (m_pEditor && m_pEditor->GetSafeHwnd()) {
+      m_pEditor->ShowPages();
       m_pEditor->ShowWindow(SW_SHOW);
       return;
     }
@@ -312,7 +333,9 @@ class CRadioLink : public IRadioLinkCommands {
     CRomEditDlg::Services services;
     services.transferSettings = CurrentTransferSettings;
     services.prepareClone = PrepareClone;
-    services.setRomModified = [](bool on) { TheProgramConfig().SetRomModified(on); };
+    services.onDataChanged = [](bool replaced) {
+      if (g_pMainDlg) g_pMainDlg->ShowEditorData(replaced);
+    };
     services.querySaveChanges = [] { return g_pMainDlg == nullptr || g_pMainDlg->QuerySaveChanges(); };
     services.onDestroyed = [this] { m_pEditor = nullptr; };
     m_pEditor = new CRomEditDlg(pOwner, TheModel(), map, std::move(services));

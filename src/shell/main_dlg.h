@@ -160,6 +160,7 @@ class CMainDlg : public CDialog {
   // After a read or a recovery: the identity fields, the model name and the
   // tabs, all from the model; newData as for BuildTabs.
   void ShowReplacedData(bool newData);
+  void ShowEditorData(bool replaced);
   void SetFileLabel(const std::string& text);
   std::string GetFileLabel() const;
 

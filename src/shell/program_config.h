@@ -51,8 +51,6 @@ class CProgramConfig {
 
   bool HasMemoryMapFile() const { return m_file2Read != 0; }
   bool IsBlockPushMode() const { return m_blockPush != 0; }
-  bool IsRomModified() const { return m_romModified != 0; }
-  void SetRomModified(bool on) { m_romModified = on ? 1 : 0; }
   bool IsRomEditorTransfer() const { return m_romEditorTransfer != 0; }
   void SetRomEditorTransfer(bool on) { m_romEditorTransfer = on ? 1 : 0; }
 
@@ -85,7 +83,6 @@ class CProgramConfig {
   int m_memMap2 = 0, m_memMap3 = 0, m_memMap4 = 0;
   int m_memMap5 = 0, m_memMap6 = 0, m_memMap7 = 0, m_memMap8 = 0;
   int m_file2Read = 0;
-  int m_romModified = 0;
   int m_romEditorTransfer = 0;
   int m_blockPush = 0;
   std::uint16_t m_keptWordA = 0;

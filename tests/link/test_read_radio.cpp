@@ -96,11 +96,14 @@ TEST_F(ReadRadio, FullReadTakesTheRadioWhereReadAndAFreshStartWhereNot) {
   port.SetPacing(nullptr);
   ASSERT_EQ(Read(), kTransferDone);
 
-  // Blocks asked for: the group blocks up to 30, the channel blocks 57..100,
-  // the 5-Tone area and the first adjustment block, then the three adjustment blocks.
+  // Blocks asked for: the group blocks up to 30, the channel blocks 57..106
+  // (past the last channel block of 100: the stamped group records name every
+  // channel), the seed channels, tuning points and first Sel Call entries
+  // (107..131, though bit 7 of byte 42 is clear), the 5-Tone area and the first
+  // adjustment block, then the three adjustment blocks.
   std::vector<int> expected;
   for (int b = 2; b < 256; ++b)
-    if (b <= 30 || (b >= 57 && b <= 100) || (b >= 185 && b <= 191) || b == 254) expected.push_back(b - 2);
+    if (b <= 30 || (b >= 57 && b <= 131) || (b >= 185 && b <= 191) || b == 254) expected.push_back(b - 2);
   expected.insert(expected.end(), {252, 253, 254});
   EXPECT_EQ(WireBlocksRequested(), expected);
   EXPECT_EQ(FramesOf(CMD_READ_WORD), 128);
@@ -110,7 +113,7 @@ TEST_F(ReadRadio, FullReadTakesTheRadioWhereReadAndAFreshStartWhereNot) {
   // groups there lie in no zone).
   const auto defaults = radiosim::DefaultRadioMemory();
   for (int b = 0; b < 257; ++b) {
-    const bool read = b < 2 || b <= 30 || (b >= 57 && b <= 100) || (b >= 185 && b <= 191) || b >= 254;
+    const bool read = b < 2 || b <= 30 || (b >= 57 && b <= 131) || (b >= 185 && b <= 191) || b >= 254;
     for (std::size_t k = 0; k < kBlockSize; ++k) {
       const std::size_t at = std::size_t(b) * kBlockSize + k;
       ASSERT_EQ(model->image[at], (read ? memory : defaults)[at]) << "block " << b << " byte " << k;
@@ -142,29 +145,32 @@ TEST_F(ReadRadio, FullReadTakesTheRadioWhereReadAndAFreshStartWhereNot) {
 TEST(ReadSkipRule, BlocksAskedForByAWordModeRead) {
   std::vector<std::uint8_t> image(kImageSize, 0);
   image[252] = 120;
-  image[253] = 27;
-  image[img::kGroupCounts + 3] = 9;  // groups 0..8 in use: up to block 26
+  image[253] = 25;
+  image[img::kGroupCounts + 3] = 9;  // groups 0..8 in use: up to block 26, past the last group block
   image[img::kHardware] = 0x61;  // UHF
   TransferSettings s;
   auto asked = [&](int b) { return ReadRequestsBlock(s, image.data(), b); };
-  EXPECT_TRUE(asked(27));
-  EXPECT_FALSE(asked(28));
+  EXPECT_TRUE(asked(26));
+  EXPECT_FALSE(asked(27));
   EXPECT_FALSE(asked(56));
   EXPECT_TRUE(asked(57));
   EXPECT_TRUE(asked(120));
-  EXPECT_FALSE(asked(121));
+  EXPECT_FALSE(asked(132));
   EXPECT_FALSE(asked(184));
   EXPECT_TRUE(asked(185));
   EXPECT_TRUE(asked(191));
   EXPECT_FALSE(asked(192));
   EXPECT_TRUE(asked(254));  // memory-map word 7
   EXPECT_FALSE(asked(255));
+  // A last channel block lost: up to the last channel a group in use names
+  // (group 8 names channel 22, in block 61); the seed channels, tuning points
+  // and first Sel Call entries whatever bit 7 of byte 42 says.
   image[252] = 0;
-  EXPECT_FALSE(asked(107));
-  image[42] = 0x80;
+  for (int g = 0; g < 9; ++g) SetBE16(&image[GroupOffset(g) + 6], std::uint16_t(g == 8 ? 22 : 0x3FF));
+  EXPECT_TRUE(asked(61));
+  EXPECT_FALSE(asked(62));
   EXPECT_TRUE(asked(107));
   EXPECT_TRUE(asked(131));
-  EXPECT_FALSE(asked(132));
   image[img::kHardware] = 0x01;  // VHF: the frequency table's blocks too, which the send writes
   EXPECT_TRUE(asked(132));
   EXPECT_TRUE(asked(175));

@@ -30,11 +30,12 @@ class RomEditor : public ::testing::Test {
     model->SetHost(&host);
     for (std::size_t i = 0; i < model->image.size(); ++i) model->image[i] = std::uint8_t(i);
     for (std::size_t i = 0; i < model->tail.size(); ++i) model->tail[i] = std::uint8_t(0xC0 ^ i);
+    model->UnpackImage(model->image.data());  // the pages show these bytes
+    model->UnpackImageTail(model->image.data(), model->tail.data(), 1);
     Make(RomEditorMap{});
   }
   void Make(const RomEditorMap& map) {
-    editor = std::make_unique<CRomEditorModel>(
-        *model, map, CRomEditorModel::Hooks{[this] { ++beeps; }, [this](bool on) { romModified = on; }});
+    editor = std::make_unique<CRomEditorModel>(*model, map, CRomEditorModel::Hooks{[this] { ++beeps; }});
   }
   std::string Regenerated() const {
     return FormatRomBlock(RomEditorMap{}, model->image.data(), model->tail.data(), editor->ShownBlock());
@@ -44,7 +45,6 @@ class RomEditor : public ::testing::Test {
   std::unique_ptr<CEditModel> model = std::make_unique<CEditModel>();
   std::unique_ptr<CRomEditorModel> editor;
   int beeps = 0;
-  bool romModified = false;
 };
 
 TEST_F(RomEditor, DumpOfTheWordAreaAndOfFlashBlocks) {
@@ -84,7 +84,6 @@ TEST_F(RomEditor, DigitsLandOnTheByteShown) {
   r = editor->OnChar('7', r.caret);
   EXPECT_EQ(model->image[640 + 57], 0xA7);
   EXPECT_EQ(r.caret, HighDigit(3, 10));
-  EXPECT_TRUE(romModified);
 
   // Every digit position of a word-area, flash and adjustment block: the
   // text shows the digit typed and is the dump of what the image now holds.
@@ -132,7 +131,6 @@ TEST_F(RomEditor, RefusedKeysBeepAndMoveTheCaretAsShown) {
     EXPECT_EQ(beeps, 1) << c.caret;
   }
   EXPECT_EQ(model->image, image);
-  EXPECT_FALSE(romModified);
 
   // Word 20 may be changed: its high byte is shown first.
   EXPECT_TRUE(editor->OnChar('f', HighDigit(2, 8)).changed);
@@ -169,30 +167,32 @@ TEST_F(RomEditor, BlockNavigation) {
   Make({.blockCount = 58});
   editor->OnBottom();
   EXPECT_EQ(editor->CurrentBlock(), 57);
-  editor->ShowFirstBlock(true);
+  editor->ShowFirstBlock();
   EXPECT_EQ(editor->CurrentBlock(), 0);
-  EXPECT_FALSE(romModified);
 }
 
-TEST_F(RomEditor, FileSaveWritesTheImageAsShown) {
+TEST_F(RomEditor, FileSaveSavesWhatTheMainWindowSaves) {
+  model->UseBuiltInDefaults(true);
+  Make(RomEditorMap{});
   const auto dir = std::filesystem::temp_directory_path() / ("tq_rom_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "a.b");
-  g_bModified = 1;
-  editor->OnChar('e', HighDigit(2, 4));  // word 18
+  const std::uint8_t typedOver = model->image[37];
+  editor->OnChar('e', HighDigit(2, 4));  // word 18, high byte first
+  EXPECT_EQ(g_bModified, 1u);
   ASSERT_TRUE(editor->SaveFile((dir / "a.b" / "radio").string()));
   std::ifstream in(dir / "a.b" / "radio.X417", std::ios::binary);
   const std::vector<std::uint8_t> file{std::istreambuf_iterator<char>(in), {}};
   ASSERT_EQ(file.size(), kDataFileSize);
+  EXPECT_EQ(file[37], 0xE0 | (typedOver & 0x0F));
   EXPECT_TRUE(std::equal(model->image.begin(), model->image.begin() + kFileImagePart, file.begin()));
   EXPECT_TRUE(std::equal(model->tail.begin(), model->tail.end(), file.begin() + kFileImagePart));
-  EXPECT_EQ(g_bModified, 1u);
+  EXPECT_EQ(g_bModified, 0u);
   EXPECT_EQ(RomEditorSaveName("x/radio.bak"), "x/radio.bak");
 
   EXPECT_FALSE(editor->SaveFile((dir / "missing" / "r.X417").string()));
   EXPECT_EQ(host.messages.back(),
             "Problem Saving file\n    " + (dir / "missing" / "r.X417").string() + "\n\n   Press any key");
   std::filesystem::remove_all(dir);
-  g_bModified = 0;
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ class RomEditTest : public WndTest {
     CRepeatButton::SetDefaultTickSource(&ticks);
     for (std::size_t i = 0; i < kImageSize; ++i) model.image[i] = static_cast<std::uint8_t>(i);
     for (std::size_t i = 0; i < kTailSize; ++i) model.tail[i] = static_cast<std::uint8_t>(0xC0 ^ i);
+    model.UnpackImage(model.image.data());  // the pages show these bytes
+    model.UnpackImageTail(model.image.data(), model.tail.data(), 1);
     dir = std::filesystem::temp_directory_path() /
           ("rom_edit_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -49,7 +51,7 @@ class RomEditTest : public WndTest {
   void Open(std::function<bool()> querySaveChanges = nullptr) {
     delete dlg;
     CRomEditDlg::Services services;
-    services.setRomModified = [this](bool on) { romModified.push_back(on); };
+    services.onDataChanged = [this](bool replaced) { changes.push_back(replaced); };
     services.querySaveChanges = std::move(querySaveChanges);
     services.onDestroyed = [this] {
       dlg = nullptr;
@@ -95,7 +97,7 @@ class RomEditTest : public WndTest {
   CHandTicks ticks;
   CEditModel model;
   CRomEditDlg* dlg = nullptr;
-  std::vector<bool> romModified;
+  std::vector<bool> changes;  // onDataChanged: true for data replaced
   int destroyed = 0;
   std::filesystem::path dir;
 };
@@ -149,7 +151,7 @@ TEST_F(RomEditTest, DigitsChangeTheNibbleAtTheCaretAndMoveIt) {
   EXPECT_EQ(model.image[676], 0x5C);
   EXPECT_EQ(Dump().substr(Pos(2, 4), 2), "5C");
   EXPECT_EQ(Caret(), Pos(2, 5));  // over the blank to the next byte
-  EXPECT_EQ(romModified, (std::vector<bool>{true, true}));
+  EXPECT_EQ(changes, (std::vector<bool>{false, false}));
 
   // From the last low digit of a line to the first digit of the next.
   CaretAt(Pos(2, 15, 1));
@@ -192,7 +194,7 @@ TEST_F(RomEditTest, TheRadiosOwnWordsBeepAndChangeNothing) {
   }
   EXPECT_EQ(model.image, image);
   EXPECT_EQ(Dump(), before);
-  EXPECT_TRUE(romModified.empty());
+  EXPECT_TRUE(changes.empty());
 
   CaretAt(Pos(2, 2));  // word 17, high byte = image byte 35
   Type("f");
@@ -258,9 +260,12 @@ TEST_F(RomEditTest, HeldRepeatButtonsStepTheNumberAndTheReleaseShowsTheBlock) {
 // ---- files -------------------------------------------------------------------------------
 
 TEST_F(RomEditTest, FileSaveWritesTheBytesAsTheEditorShowsThem) {
+  model.UseBuiltInDefaults(true);  // data a save's checks let pass
+  Open();
   Press(IDC_ROM_DOWN);
   Press(IDC_ROM_DOWN);
   CaretAt(Pos(0, 0));
+  const std::uint8_t typedOver = model.image[256];
   Type("e");  // image byte 256
   prompts.Clear();
 
@@ -275,7 +280,8 @@ TEST_F(RomEditTest, FileSaveWritesTheBytesAsTheEditorShowsThem) {
   ASSERT_EQ(file.size(), kDataFileSize);
   EXPECT_TRUE(std::equal(file.begin(), file.begin() + kFileImagePart, model.image.begin()));
   EXPECT_TRUE(std::equal(file.begin() + kFileImagePart, file.end(), model.tail.begin()));
-  EXPECT_EQ(file[256], 0xE0);
+  EXPECT_EQ(file[256], 0xE0 | (typedOver & 0x0F));
+  EXPECT_EQ(Dump().substr(Pos(0, 0), 2), "E" + Dump().substr(Pos(0, 0, 1), 1));
   EXPECT_EQ(prompts.Beeps(), 1);
 
   // A name with a dot is kept; Cancel writes nothing.
@@ -300,7 +306,6 @@ TEST_F(RomEditTest, FileLoadShowsTheFirstBlockOfTheLoadedFile) {
   Press(IDC_ROM_BOTTOM);
   CaretAt(Pos(0, 0));
   Type("1");
-  ASSERT_EQ(romModified, (std::vector<bool>{true}));
   prompts.Clear();
 
   prompts.AnswerFile((dir / "loaded.X417").string());
@@ -318,16 +323,13 @@ TEST_F(RomEditTest, FileLoadShowsTheFirstBlockOfTheLoadedFile) {
   }
   EXPECT_EQ(Dump(), expected);
   EXPECT_EQ(Dump().substr(Pos(2, 8), 5), "BE EF");
-  EXPECT_EQ(romModified.back(), false);  // the editor's changes went with the old image
 
   // A file that cannot be loaded leaves the image; the first block is shown.
   Press(IDC_ROM_DOWN);
-  romModified.clear();
   prompts.AnswerFile((dir / "missing.X417").string());
   Press(IDC_ROM_FILE_LOAD);
   EXPECT_EQ(Number(), "00h");
   EXPECT_EQ(Dump(), expected);
-  EXPECT_TRUE(romModified.empty());
 }
 
 TEST_F(RomEditTest, ARefusedSavePromptKeepsTheImageFromALoadOrARead) {
@@ -362,7 +364,7 @@ TEST_F(RomEditTest, ReadAndSendRunTheCloneDialogAsTheEditorsTransfer) {
   ASSERT_EQ(prompts.Prompts().size(), 1u);
   EXPECT_EQ(prompts.Prompts()[0].dialogId, IDD_CLONE);
 
-  // A completed read: the first block, the editor's changes gone.
+  // A completed read: the first block; the main window shows the data read.
   Press(IDC_ROM_BOTTOM);
   prompts.AnswerDialog([](CDialog& clone) {
     EXPECT_EQ(static_cast<CCloneDlg&>(clone).GetMode(), CCloneDlg::kModeRead);
@@ -371,14 +373,14 @@ TEST_F(RomEditTest, ReadAndSendRunTheCloneDialogAsTheEditorsTransfer) {
   });
   Press(IDC_ROM_READ);
   EXPECT_EQ(Number(), "00h");
-  EXPECT_EQ(romModified, (std::vector<bool>{false}));
+  EXPECT_EQ(changes, (std::vector<bool>{true}));
 
   // A read that did not complete still shows the first block.
   Press(IDC_ROM_BOTTOM);
   prompts.AnswerDialog([](CDialog&) { return IDCANCEL; });
   Press(IDC_ROM_READ);
   EXPECT_EQ(Number(), "00h");
-  EXPECT_EQ(romModified.size(), 1u);
+  EXPECT_EQ(changes.size(), 1u);
 }
 
 TEST_F(RomEditTest, CloseDestroysTheEditorAndTellsTheOwner) {

@@ -16,6 +16,7 @@
 #include <map>
 #include <numeric>
 #include <functional>
+#include <span>
 #include <sstream>
 
 #include "link/adjust_recover.h"
@@ -24,6 +25,7 @@
 #include "link/read_radio.h"
 #include "link/rom_editor_model.h"
 #include "link/send_radio.h"
+#include "model/data_edit.h"
 #include "model/default_image.h"
 #include "model/global_fields.h"
 #include "model/group_model.h"
@@ -86,8 +88,8 @@ std::string BytesThatDiffer(const Bytes& a, const Bytes& b) {
 // holding the data of a file (with the link's test pacing).
 class CSimulatedRadioLink : public IRadioLinkCommands {
  public:
-  CSimulatedRadioLink(const fs::path& folder, const Bytes& file, const TransferSettings& settings)
-      : file(file), m_settings(settings) {
+  CSimulatedRadioLink(const fs::path& folder, const Bytes& file, const TransferSettings& map)
+      : file(file), settings(map) {
     m_radio = std::make_unique<radiosim::SimulatedRadio>(radiosim::SimulatedRadio::Options{
         .mode = settings.blockPushMode ? radiosim::Mode::kBlockPush : radiosim::Mode::kWordMode});
     if (settings.blockPushMode)
@@ -102,24 +104,24 @@ class CSimulatedRadioLink : public IRadioLinkCommands {
   // A file's data as the radio holds them: a block-push radio's last block is
   // its adjustment block (the tail's first).
   Bytes Memory(Bytes data) const {
-    const std::size_t last = std::size_t(m_settings.blockCount - 1) * kBlockSize;
+    const std::size_t last = std::size_t(settings.blockCount - 1) * kBlockSize;
     if (m_push) std::copy_n(data.begin() + img::kAdjustmentBlock, kBlockSize, data.begin() + last);
     return data;
   }
   bool ReadFromRadio(CWnd*) override {
     m_radio->ClearLog();
-    const int result = Run([&](TransferUi& ui) { return ::ReadFromRadio(m_port, ui, m_settings, TheModel()); });
+    const int result = Run([&](TransferUi& ui) { return ::ReadFromRadio(m_port, ui, settings, TheModel()); });
     // The blocks of the file that came: the word area, and every block asked for or pushed.
-    for (int b = 0; b <= m_settings.eepromSizeCode && !m_push; ++b) received.set(std::size_t(b));
+    for (int b = 0; b <= settings.eepromSizeCode && !m_push; ++b) received.set(std::size_t(b));
     for (int b : m_push ? m_push->Pushed() : BlocksIn(CMD_READ_BLOCK))
-      received.set(b == m_settings.blockCount - 1 && m_push ? img::kAdjustmentBlock / kBlockSize : std::size_t(b));
+      received.set(b == settings.blockCount - 1 && m_push ? img::kAdjustmentBlock / kBlockSize : std::size_t(b));
     return result == kTransferDone;
   }
   void AdjustmentRecover(CWnd*) override {
-    Run([&](TransferUi& ui) { return RecoverAdjustment(m_port, ui, m_settings, TheModel(), {}); });
+    Run([&](TransferUi& ui) { return RecoverAdjustment(m_port, ui, settings, TheModel(), {}); });
   }
   void SendToRadio(CWnd*) override {
-    Run([&](TransferUi& ui) { return ::SendToRadio(m_port, ui, m_settings, TheModel()); });
+    Run([&](TransferUi& ui) { return ::SendToRadio(m_port, ui, settings, TheModel()); });
   }
   void Alignment(CWnd*) override {}
   void OpenRomEditor(CWnd*) override {}
@@ -129,19 +131,20 @@ class CSimulatedRadioLink : public IRadioLinkCommands {
   // The radio's adjustment data as a file's tail holds them: a word-mode
   // radio's three adjustment blocks, a block-push radio's last block.
   Bytes Adjustment(const Bytes& memory) const {
-    const std::size_t from = m_push ? std::size_t(m_settings.blockCount - 1) * kBlockSize : img::kAdjustmentBlock;
+    const std::size_t from = m_push ? std::size_t(settings.blockCount - 1) * kBlockSize : img::kAdjustmentBlock;
     return Bytes(memory.begin() + long(from), memory.begin() + long(from + (m_push ? kBlockSize : kTailSize)));
   }
   // A block-push radio has no memory past its count.
-  bool Holds(std::size_t i) const { return !m_push || i < std::size_t(m_settings.blockCount) * kBlockSize; }
+  bool Holds(std::size_t i) const { return !m_push || i < std::size_t(settings.blockCount) * kBlockSize; }
   // The file byte that radio byte i holds: a block-push radio's last block is the tail's first.
   std::size_t FileByte(std::size_t i) const {
-    const std::size_t last = std::size_t(m_settings.blockCount - 1) * kBlockSize;
+    const std::size_t last = std::size_t(settings.blockCount - 1) * kBlockSize;
     return m_push && i >= last && i < last + kBlockSize ? img::kAdjustmentBlock + i - last : i;
   }
 
-  const Bytes file;      // what the radio holds, as a file
-  ImageBlocks received;  // the blocks of the file a read brought
+  const Bytes file;           // what the radio holds, as a file
+  ImageBlocks received;       // the blocks of the file a read brought
+  TransferSettings settings;  // the memory map and modes of the transfers
 
  private:
   int Run(const std::function<int(TransferUi&)>& transfer) {
@@ -159,7 +162,6 @@ class CSimulatedRadioLink : public IRadioLinkCommands {
     return blocks;
   }
 
-  TransferSettings m_settings;
   std::unique_ptr<radiosim::SimulatedRadio> m_radio;
   std::unique_ptr<radiosim::BlockPushRadio> m_push;
   radiosim::TestPacing m_pacing;
@@ -425,10 +427,11 @@ TEST_P(RoundTripTest, ASavedFileLoadsBackAsSavedAndShowsAsBefore) {
 // conventional zone's on their channels, as its page leaves them), the LTR
 // zones' repeaters, channels 1 to 55 at frequencies of its own; its own
 // alignment (tuning tables, the adjustment words with their checksum and the
-// rest of its adjustment data), serial number, and bytes of its own where no
-// record keeps any.
+// rest of its adjustment data), serial number, seed channel and Sel Call entry,
+// and bytes of its own where no record keeps any. `own` makes the tables and the
+// serial number another radio's.
 constexpr int C = kSystemConventional, L = kSystemLtr, P = kSystemPassPort;
-Bytes RadioFile(bool uhf, bool ltrCaptions, std::array<int, 5> formats, int lastZoneGroups = 3) {
+Bytes RadioFile(bool uhf, bool ltrCaptions, std::array<int, 5> formats, int lastZoneGroups = 3, int alignment = 3) {
   auto m = std::make_unique<CEditModel>();
   m->UseBuiltInDefaults(uhf);
   auto own = [](std::uint8_t* bytes, std::size_t from, std::size_t to) {
@@ -439,9 +442,11 @@ Bytes RadioFile(bool uhf, bool ltrCaptions, std::array<int, 5> formats, int last
   own(m->image.data(), 6, 9), own(m->image.data(), 10, 11), own(m->image.data(), 12, 30);
   m->store.UnpackTuning(m->image.data(), m->tail.data(), 0);
   CTuningData& tables = m->store.tuning;
-  tables.base = 0x11;
+  tables.base = std::uint8_t(0x0E + alignment);
   for (int k = 0; k < 7; ++k)
-    for (std::uint8_t& row : tables.rows[k]) row = std::uint8_t(row + 3);
+    for (std::uint8_t& row : tables.rows[k]) row = std::uint8_t(row + alignment);
+  m->store.seedChannels[5].channelWord[1] = 0x4321;
+  std::memcpy(m->store.selCalls[7].alias, "DEALER  ", 8);
   gf::kLtrCaptions.Set(*m, 0, ltrCaptions ? 1 : 0);
   m->image[img::kSystemType] = std::uint8_t(m->global.systemType);
   for (int z = 0; z < 5; ++z) {
@@ -471,7 +476,7 @@ Bytes RadioFile(bool uhf, bool ltrCaptions, std::array<int, 5> formats, int last
   for (std::size_t b = 57; b < 107; ++b)
     if (b != 100) own(f, b * kBlockSize + 125, (b + 1) * kBlockSize);
   own(f, img::kAdjustmentBlock + 263, img::kAdjustmentBlock + 380);
-  const std::uint8_t serial[4] = {0x0C, 0x01, 0x23, 0x45};
+  const std::uint8_t serial[4] = {0x0C, 0x01, 0x23, std::uint8_t(0x42 + alignment)};
   std::copy(std::begin(serial), std::end(serial), file.begin() + img::kAdjustmentBlock + 380);
   radiosim::SetAdjustmentChecksum(file);
   return file;
@@ -662,49 +667,72 @@ struct RadioTrip {
   bool uhf, ltrCaptions;
   std::array<int, 5> formats;
   int lastZoneGroups = 3;
-  std::uint8_t lastGroupBlock = 0;  // byte 253 as the radio holds it (0: as its data give it)
+  // Header bytes the radio holds otherwise than its data give them: {byte, bits kept, bits set}.
+  std::vector<std::array<unsigned, 3>> damaged = {};
+  // The pass with an open between sends to a second radio, whose tables and
+  // serial number are its own (1), and whose adjustment block carries FF FF 59 63 (2).
+  int secondRadio = 0;
 };
 void PrintTo(const RadioTrip& trip, std::ostream* out) { *out << trip.name; }
 const RadioTrip kTrips[] = {
-    {"WordModeUhf", kWordMap, true, true, {L, P, C, L, P}},
-    {"WordModeWithItsLastGroupBlockLost", kWordMap, true, false, {C, P, C, P, C}, 3, 1},
-    {"WordModeVhfStampingTheSerial", With(kWordMap, &TransferSettings::modeS), false, false, {P, C, P, C, P}},
+    {"WordModeUhf", kWordMap, true, true, {L, P, C, L, P}, 3, {}, 1},
+    {"WordModeWithItsLastGroupBlockLost", kWordMap, true, false, {C, P, C, P, C}, 3, {{253, 0, 1}}},
+    {"WordModeWithItsLastChannelBlockLost", kWordMap, true, true, {C, L, C, P, L}, 3, {{252, 0, 0}}},
+    {"WordModeWithBit7OfByte42Clear", kWordMap, false, false, {P, C, P, C, C}, 3, {{42, 0x7F, 0}}},
+    {"WordModeVhfStampingTheSerial", With(kWordMap, &TransferSettings::modeS), false, false, {P, C, P, C, P}, 3, {}, 2},
+    {"WordModeM", With(kWordMap, &TransferSettings::modeM), true, false, {C, P, C, P, C}},
     {"BlockPush", kBlockPushMap, false, false, {P, C, P, C, P}},
     {"BlockPushWithBlocksThatNeverCome", kSmallBlockPushMap, true, true, {L, P, C, L, C}, 238},
     {"MemoryEditorWordMode", With(kWordMap, &TransferSettings::romEditorTransfer), true, false, {C, P, C, P, C}},
+    {"MemoryEditorStampingTheSerial", With(With(kWordMap, &TransferSettings::romEditorTransfer), &TransferSettings::modeS),
+     false, true, {C, L, P, C, P}},
     {"MemoryEditorBlockPush", With(kBlockPushMap, &TransferSettings::romEditorTransfer), true, true, {C, L, C, P, C}},
 };
 
 class RadioTripTest : public RoundTrip, public ::testing::WithParamInterface<RadioTrip> {};
 
 // A radio that holds bytes of its own everywhere is read and sent back with no
-// edit, with a save and an open between, after one edit on each kind of page
-// and, from the memory editor, after a byte typed in its programming and one in
-// its adjustment data. A read leaves the radio's adjustment data in the tail
+// edit and no save before the send, with a save and an open between (sending
+// to a second radio where the trip has one), after one edit on each kind of
+// page and, from the memory editor, after a page edit and a byte typed in its
+// programming and one in its adjustment data, sent from the editor before it
+// saves, or after a byte typed in its programming, closed and sent and saved
+// from the main window. A read leaves the radio's adjustment data in the tail
 // (but for the tables of a word-mode read, which are the model's) and no group
 // whose record did not come in use. After the send the radio holds what it held
 // but where the file saved after the edit differs from the one saved before
 // (a word-mode send writes no adjustment block), the bytes a save works out and
 // those each send writes (named below), and the tail holds what the radio
 // holds in its adjustment data, but what the editor typed where the send does
-// not write it; the editor still shows what was typed.
+// not write it; the editor still shows what was typed; every file saved opens
+// and saves again to the same bytes.
 TEST_P(RadioTripTest, ARadioReadAndSentBackKeepsEveryByteNobodyEdited) {
   const RadioTrip& trip = GetParam();
   const TransferSettings& map = trip.map;
   const bool words = !map.blockPushMode;
-  Bytes data = RadioFile(trip.uhf, trip.ltrCaptions, trip.formats, trip.lastZoneGroups);
-  if (words) data[img::kProductionType] = 11;  // a word-mode radio's own
-  if (trip.lastGroupBlock) data[253] = trip.lastGroupBlock;
   const auto zone = [&](std::size_t at) {  // where byte `at` of kShownAs lies, or 0 where it is not planted
     const long p = std::find(trip.formats.begin(), trip.formats.end(), P) - trip.formats.begin();
     return at == 1 ? img::kZoneRecords + at : trip.ltrCaptions ? 0 : img::kZoneRecords + 64 * std::size_t(p) + at;
   };
-  for (auto [at, held, kept] : kShownAs)
-    if (zone(at)) data[zone(at)] = held;
+  auto radioData = [&](int own) {
+    Bytes data = RadioFile(trip.uhf, trip.ltrCaptions, trip.formats, trip.lastZoneGroups, own);
+    if (words) data[img::kProductionType] = 11;  // a word-mode radio's own
+    for (auto [at, keep, set] : trip.damaged) data[at] = std::uint8_t((data[at] & keep) | set);
+    for (auto [at, held, kept] : kShownAs)
+      if (zone(at)) data[zone(at)] = held;
+    return data;
+  };
+  const Bytes data = radioData(3);
   WriteDefaultFiles();
   Start();
   UseSimulatedRadio(data, map);
   const Bytes radio = link->Memory(data);
+  // The second radio: its own tables, with the programming they give; or,
+  // carrying FF FF 59 63, tables of its own beside programming the model's give.
+  Bytes second = link->Memory(radioData(trip.secondRadio == 1 ? 5 : 3));
+  const Bytes secondsOwn = radioData(5);
+  std::copy(secondsOwn.begin() + img::kAdjustmentBlock, secondsOwn.end(), second.begin() + img::kAdjustmentBlock);
+  if (trip.secondRadio == 2) std::ranges::copy(Bytes{0xFF, 0xFF, 0x59, 0x63}, second.begin() + img::kAdjustmentBlock + 123);
   std::ofstream table(kDfaFileName);  // the frequency table a VHF send takes: the radio's own
   for (int k = 0; k < kDfaEntryCount; ++k) table << std::hex << GetBE32(&data[img::kDfaTable + 4 * std::size_t(k)]) << "\n";
   table.close();
@@ -733,10 +761,11 @@ TEST_P(RadioTripTest, ARadioReadAndSentBackKeepsEveryByteNobodyEdited) {
       },
   };
   const UINT pages[] = {0, 0, ID_PAGE_GLOBAL1, ID_PAGE_ZONE, ID_PAGE_ZONE, ID_PAGE_FIVE_TONE};
+  constexpr std::size_t kEditorPass = std::size(edits), kClosedEditorPass = kEditorPass + 1;
   // Typed in the memory editor: the first letter of zone 1's system name and a tuning byte of the adjustment data.
   const std::pair<int, int> typed[] = {{6, 8}, {words ? 254 : map.blockCount - 1, 100}};
   auto caret = [](int byte) { return byte / 16 * kDumpLineLength + kDumpFirstDigitColumn + 3 * (byte % 16); };
-  for (std::size_t e = 0; e < std::size(edits) + (map.romEditorTransfer ? 1 : 0); ++e) {
+  for (std::size_t e = 0; e < (map.romEditorTransfer ? kClosedEditorPass + 1 : kEditorPass); ++e) {
     SCOPED_TRACE("edit " + std::to_string(e));
     link->SetRadio(radio);
     Command(ID_RADIO_READ);
@@ -748,7 +777,8 @@ TEST_P(RadioTripTest, ARadioReadAndSentBackKeepsEveryByteNobodyEdited) {
     SaveAs(dir / "before.X417");
     const Bytes before = ReadBytes(dir / "before.X417");
     const Bytes adjustment = link->Adjustment(radio);
-    const long tables = words && !map.romEditorTransfer ? 263 : 0;  // a word-mode read's tail holds the model's tables
+    // A word-mode read's tail holds the model's tables.
+    const long tables = words && !map.romEditorTransfer && !map.modeM ? 263 : 0;
     EXPECT_TRUE(std::equal(adjustment.begin() + tables, adjustment.end(), before.begin() + kFileImagePart + tables));
     auto saved = std::make_unique<CEditModel>();
     ASSERT_EQ(saved->LoadDataFile((dir / "before.X417").string(), dir.string()), 1);
@@ -756,44 +786,60 @@ TEST_P(RadioTripTest, ARadioReadAndSentBackKeepsEveryByteNobodyEdited) {
     EXPECT_TRUE(std::ranges::equal(saved->store.groups, TheModel().store.groups));
     EXPECT_TRUE(std::ranges::equal(saved->store.channels, TheModel().store.channels));
     if (e == 0) Command(ID_RADIO_READ);  // nothing between the read and the send
+    const bool toSecond = e == 1 && trip.secondRadio;
     if (e == 1) OpenFile(dir / "before.X417");
+    if (toSecond) link->SetRadio(second);
+    const Bytes& held = toSecond ? second : radio;
+    const std::size_t page = e == kEditorPass ? 3 : e < kEditorPass ? e : 0;  // the editor opens after a zone page edit
+    if (edits[page]) {
+      Command(pages[page]);
+      if (page == 4) dlg->ShowZoneSubPage(IDD_CONV_GROUP_BASIC, conventional, true);
+      ui_test::Pump();
+      edits[page](*dlg->GetCurrentPage());
+      ui_test::Pump();
+    }
     std::optional<CRomEditorModel> editor;
-    if (e < std::size(edits)) {
-      if (edits[e]) {
-        Command(pages[e]);
-        if (e == 4) dlg->ShowZoneSubPage(IDD_CONV_GROUP_BASIC, conventional, true);
-        ui_test::Pump();
-        edits[e](*dlg->GetCurrentPage());
-        ui_test::Pump();
-      }
-      SaveAs(dir / "after.X417");
-    } else {
+    const std::size_t typing = e == kEditorPass ? 2 : e == kClosedEditorPass ? 1 : 0;
+    if (typing) {
       editor.emplace(TheModel(), RomEditorMap{map.eepromSizeCode, map.blockCount, map.flashStart, map.memMap1,
                                               map.memMap6, map.blockPushMode});
-      for (auto [block, byte] : typed) {
+      for (auto [block, byte] : std::span(typed).first(typing)) {
         editor->ShowBlock(block);
         editor->OnChar('A', caret(byte)), editor->OnChar('5', caret(byte) + 1);
       }
+      if (e == kClosedEditorPass) editor.reset(), link->settings.romEditorTransfer = false;
+      Command(ID_RADIO_SEND);  // before any save: the image as the editor shows it, or the model packed
+      link->settings.romEditorTransfer = map.romEditorTransfer;
+    }
+    if (editor) {
       ASSERT_TRUE(editor->SaveFile((dir / "after.X417").string()));
+    } else if (e == 0) {
+      WriteBytes(dir / "after.X417", SavedBytes(TheModel()));  // what a save would write; the send packs
+    } else {
+      SaveAs(dir / "after.X417");
     }
     const Bytes after = ReadBytes(dir / "after.X417");
     EXPECT_EQ(before != after, e > 1);
-    const int differing = std::inner_product(before.begin(), before.end(), after.begin(), 0, std::plus<>(),
-                                             std::not_equal_to<>());
-    if (editor) {
-      EXPECT_EQ(differing, 2);  // the typed bytes and nothing else
-    }
-    Command(ID_RADIO_SEND);
+    for (auto [block, byte] : std::span(typed).first(typing))
+      EXPECT_EQ(after[link->FileByte(std::size_t(block) * kBlockSize + std::size_t(byte))], 0xA5) << block;
+    auto reopened = std::make_unique<CEditModel>();
+    reopened->SetHost(&TheModel().Host());
+    ASSERT_EQ(reopened->LoadDataFile((dir / "after.X417").string(), dir.string()), 1);
+    EXPECT_TRUE(SavedBytes(*reopened) == after) << "after, opened and saved again:\n"
+                                                << BytesThatDiffer(after, SavedBytes(*reopened));
+    if (!typing) Command(ID_RADIO_SEND);
     const Bytes now = link->Radio();
-    Bytes wanted = radio;
+    Bytes wanted = held;
     for (std::size_t i = 0; i < wanted.size(); ++i) {
       const std::size_t f = link->FileByte(i);
       if (link->Holds(i) && after[f] != before[f] && !(words && i >= img::kAdjustmentBlock)) wanted[i] = after[f];
     }
-    // Bytes a save works out from the data: the block counters, the bitmap bits of groups whose record did
-    // not come, the first byte of each PassPort level pair; and the bytes the model holds as shown.
-    wanted[252] = after[252], wanted[253] = after[253];
-    for (auto [at, held, kept] : kShownAs)
+    // Bytes a save works out from the data: the block counters and what the radio held otherwise, the bitmap
+    // bits of groups whose record did not come, the first byte of each PassPort level pair; and the bytes the
+    // model holds as shown. The editor's send of data nobody edited or saved sends them as the radio held them.
+    for (std::size_t at : {252, 253}) wanted[at] = after[at];
+    for (auto [at, keep, set] : trip.damaged) wanted[at] = after[at];
+    for (auto [at, shown, kept] : kShownAs)
       if (zone(at)) wanted[zone(at)] = kept;
     for (std::size_t at : {38, 40, 46})
       if (zone(at)) wanted[zone(at)] = after[zone(at)];
@@ -803,6 +849,7 @@ TEST_P(RadioTripTest, ARadioReadAndSentBackKeepsEveryByteNobodyEdited) {
         if (!link->received[std::size_t(GroupOffset(g) / kBlockSize)])
           at += std::size_t(g / 8), wanted[at] = std::uint8_t((wanted[at] & ~bit) | (after[at] & bit));
     }
+    if (map.romEditorTransfer && e == 0) wanted = held;
     // Bytes each send writes: a word-mode send's corrected words and marker, and in "-s" mode the serial
     // number stamped; a block-push send's checksum.
     if (words) {
@@ -813,16 +860,18 @@ TEST_P(RadioTripTest, ARadioReadAndSentBackKeepsEveryByteNobodyEdited) {
       StoreBlockPushChecksum(wanted.data(), map.flashStart);
     }
     EXPECT_TRUE(now == wanted) << "the radio holds (wanted / held):\n" << BytesThatDiffer(wanted, now);
-    for (auto [block, byte] : typed) {
-      if (!editor) break;
+    for (auto [block, byte] : std::span(typed).first(editor ? typing : 0)) {
       editor->ShowBlock(block);
       EXPECT_EQ(editor->Text().substr(std::size_t(caret(byte)), 2), "A5") << block;
     }
     SaveAs(dir / "sent.X417");
     const Bytes sent = ReadBytes(dir / "sent.X417");
+    // The tail: the radio's adjustment data, but what was typed where the send writes none, and, from a radio
+    // carrying FF FF 59 63, the model's tables.
     Bytes tail = link->Adjustment(now);
     for (std::size_t k = 0; k < tail.size() && words; ++k)
-      if (after[kFileImagePart + k] != before[kFileImagePart + k]) tail[k] = after[kFileImagePart + k];
+      if (after[kFileImagePart + k] != before[kFileImagePart + k] || (toSecond && trip.secondRadio == 2 && k < 263))
+        tail[k] = after[kFileImagePart + k];
     EXPECT_TRUE(std::equal(tail.begin(), tail.end(), sent.begin() + kFileImagePart)) << "the tail after the send";
     OpenFile(dir / "sent.X417");
     SaveAs(dir / "again.X417");

@@ -48,12 +48,14 @@ void CRomHexEdit::OnChar(UINT nChar, UINT, UINT) {
   SetWindowText(m_strText);
   SetSel(result.caret, result.caret);
   SendMessage(EM_SCROLLCARET);
+  if (result.changed && m_onTyped) m_onTyped();
 }
 
 // ---- the editor ---------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CRomEditDlg, CDialog)
   ON_EN_CHANGE(IDC_ROM_DUMP, OnChangeDump)
+  ON_EN_SETFOCUS(IDC_ROM_DUMP, OnDumpFocus)
   ON_BN_CLICKED(IDC_ROM_UP, OnUp)
   ON_BN_CLICKED(IDC_ROM_DOWN, OnDown)
   ON_BN_CLICKED(IDC_ROM_BOTTOM, OnBottom)
@@ -69,11 +71,7 @@ CRomEditDlg::CRomEditDlg(CWnd* pParent, CEditModel& model, const RomEditorMap& m
     : m_services(std::move(services)),
       m_model(model),
       m_map(map),
-      m_editor(model, map,
-               CRomEditorModel::Hooks{[] { MessageBeep(0); },
-                                      [this](bool on) {
-                                        if (m_services.setRomModified) m_services.setRomModified(on);
-                                      }}) {
+      m_editor(model, map, CRomEditorModel::Hooks{[] { MessageBeep(0); }}) {
   RegisterRomEditDialogTemplate();
   Create(IDD, pParent);
 }
@@ -95,7 +93,7 @@ void CRomEditDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CRomEditDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_editDump.SubclassDlgItem(IDC_ROM_DUMP, this);
-  m_editDump.SetEditor(&m_editor);
+  m_editDump.SetEditor(&m_editor, [this] { DataChanged(false); });
   // The dump's columns are counted in characters: a fixed-pitch font of the
   // dialog's size, also for the column header above it.
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -147,6 +145,20 @@ BOOL CRomEditDlg::PreTranslateMessage(MSG* pMsg) {
 void CRomEditDlg::ShowBlock() {
   m_editBlock.SetWindowText(m_editor.BlockNumberText());
   m_editDump.SetWindowText(m_editor.Text());
+}
+
+void CRomEditDlg::ShowPages() {
+  if (m_editor.TakePages()) ShowBlock();
+}
+
+// Taken up again: the pages may have changed the data meanwhile.
+void CRomEditDlg::OnDumpFocus() {
+  int start = 0;
+  int end = 0;
+  m_editDump.GetSel(start, end);
+  if (!m_editor.TakePages()) return;
+  ShowBlock();
+  m_editDump.SetSel(start, end);
 }
 
 // The dump changes only through typed digits. Anything else that reached the
@@ -213,13 +225,20 @@ void CRomEditDlg::OnReadFromRadio() {
   MessageBeep(0);
   if (m_services.querySaveChanges && !m_services.querySaveChanges()) return;
   const bool read = RunClone(CCloneDlg::kModeRead);
-  m_editor.ShowFirstBlock(read);
+  m_editor.ShowFirstBlock();
   ShowBlock();
+  if (read) DataChanged(true);
 }
 
+// A send may change the image (its corrected words) and the identity (a
+// serial number stamped).
 void CRomEditDlg::OnSendToRadio() {
   MessageBeep(0);
-  RunClone(CCloneDlg::kModeSend);
+  ShowPages();  // what it sends: a page may have changed the data since the dump was shown
+  if (!RunClone(CCloneDlg::kModeSend)) return;
+  m_editor.ShowBlock(m_editor.CurrentBlock());
+  ShowBlock();
+  DataChanged(false);
 }
 
 void CRomEditDlg::OnFileLoad() {
@@ -246,6 +265,7 @@ void CRomEditDlg::OnFileSave() {
   const std::optional<std::string> path = ChooseFileToSave(this, request, RomEditorSaveName);
   if (!path) return;
   m_editor.SaveFile(*path);
+  ShowBlock();
 }
 
 void CRomEditDlg::OnCancel() { DestroyWindow(); }

@@ -23,7 +23,11 @@
 class CRomHexEdit : public CEdit {
  public:
   CRomHexEdit();
-  void SetEditor(CRomEditorModel* pEditor) { m_pEditor = pEditor; }
+  // `onTyped` follows every digit the editor took.
+  void SetEditor(CRomEditorModel* pEditor, std::function<void()> onTyped) {
+    m_pEditor = pEditor;
+    m_onTyped = std::move(onTyped);
+  }
 
  protected:
   void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
@@ -31,6 +35,7 @@ class CRomHexEdit : public CEdit {
 
  private:
   CRomEditorModel* m_pEditor = nullptr;
+  std::function<void()> m_onTyped;
   std::string m_strText;  // the text last set
 };
 
@@ -47,8 +52,9 @@ class CRomEditDlg : public CDialog {
     // Prepares the clone dialog before it runs (port, pacing, the radio
     // password prompt). Optional.
     std::function<void(CCloneDlg&)> prepareClone;
-    // CProgramConfig::SetRomModified.
-    std::function<void(bool)> setRomModified;
+    // The data changed here: a digit typed or a send (false), or a read
+    // that replaced them (true). The main window shows them.
+    std::function<void(bool replaced)> onDataChanged;
     // Asked before a file load or a read replaces the image; false stops the
     // command. None: nothing is asked.
     std::function<bool()> querySaveChanges;
@@ -62,6 +68,9 @@ class CRomEditDlg : public CDialog {
   ~CRomEditDlg() override;
 
   const CRomEditorModel& Editor() const { return m_editor; }
+  // Shows what the pages hold (CRomEditorModel::TakePages), as when the
+  // editor is taken up again.
+  void ShowPages();
 
   BOOL PreTranslateMessage(MSG* pMsg) override;
 
@@ -72,6 +81,7 @@ class CRomEditDlg : public CDialog {
   void PostNcDestroy() override;
 
   void OnChangeDump();
+  void OnDumpFocus();
   void OnUp();
   void OnDown();
   void OnTop();
@@ -90,6 +100,9 @@ class CRomEditDlg : public CDialog {
   // Runs the clone dialog in the mode through the prompt service; true when
   // the transfer completed.
   bool RunClone(int nMode);
+  void DataChanged(bool replaced) {
+    if (m_services.onDataChanged) m_services.onDataChanged(replaced);
+  }
 
   Services m_services;
   CEditModel& m_model;
