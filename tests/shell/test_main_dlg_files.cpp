@@ -813,6 +813,39 @@ TEST_F(MainDlgFilesTest, CommandsThatReplaceTheDataAskAboutUnsavedChanges) {
   SetRadioLinkCommands(nullptr);
 }
 
+// The memory editor and the pages are two views of one data: a page edit shows
+// in the editor when it opens, a digit typed there on the page at once.
+TEST_F(MainDlgFilesTest, TheMemoryEditorAndThePagesShowOneData) {
+  std::ofstream(dir / "KM907.CFG") << std::string(10, '\0');
+  TheProgramConfig().Load();
+  InstallLinkDialogs();
+  Command(ID_PAGE_ZONE);
+  auto typeAlias = [&](const char* text) {
+    Click(dlg->GetCurrentPage()->GetDlgItem(zone_ids::kAlias[0]));
+    Key(Qt::Key_A, Qt::ControlModifier), ui_test::Type(text), Key(Qt::Key_Tab);
+  };
+  typeAlias("KM");
+  Command(ID_ROM_EDITOR);
+  CDialog* editor = FindRomEditor();
+  ASSERT_NE(editor, nullptr);
+  for (int b = 0; b < 6; ++b) Click(editor->GetDlgItem(IDC_ROM_DOWN));  // block 6: zone 1's name from byte 8
+  auto* dump = static_cast<CEdit*>(editor->GetDlgItem(IDC_ROM_DUMP));
+  EXPECT_EQ(dump->GetWindowText().substr(31, 5), "4B 4D");
+  dump->SetFocus();
+  ASSERT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == dump; }));
+  dump->SetSel(31, 31), ui_test::Type("4A");
+  EXPECT_EQ(dlg->GetCurrentPage()->GetDlgItemText(zone_ids::kAlias[0]).substr(0, 2), "JM");
+  EXPECT_EQ(g_bModified, 1u);
+  // A page edit made while the editor stays open is in what its send sends.
+  ASSERT_TRUE(ui_test::Activate(*dlg));
+  typeAlias("LM");
+  char sent = 0;
+  prompts.AnswerDialog([&](CDialog&) { return sent = char(TheModel().image[776]), IDCANCEL; });
+  editor->SendMessage(WM_COMMAND, IDC_ROM_SEND, 0);
+  EXPECT_EQ(sent, 'L');
+  SetRadioLinkCommands(nullptr);
+}
+
 // After every read, recovery and load the main window shows the model in hand:
 // its tabs, and the model name only for a radio the MODEL list names (hardware
 // byte 0x61 or 0xB9 and production type 11), so a VHF radio is never called UHF.
@@ -939,14 +972,19 @@ TEST_F(MainDlgFilesTest, NewDataPutsTheZoneTabBackAtTheOverviewFromZoneOne) {
   const std::string other = (dir / "Data/other.x417").string();
   CFakeLink link;
   SetRadioLinkCommands(&link);
-  auto editorLoad = [&] {
+  // The editor's load, or its read of a radio whose serial number is its own.
+  auto editor = [&](UINT button) {
     InstallLinkDialogs();
     Command(ID_ROM_EDITOR);
     SetRadioLinkCommands(&link);
     CDialog* editor = FindRomEditor();
     ASSERT_NE(editor, nullptr);
-    prompts.AnswerFile(other);
-    editor->SendMessage(WM_COMMAND, IDC_ROM_FILE_LOAD, 0);
+    if (button == IDC_ROM_FILE_LOAD) prompts.AnswerFile(other);
+    else prompts.AnswerDialog([](CDialog&) -> INT_PTR {
+      TheModel().identity.SetSerialText("0N099999");
+      return g_bTransferDone = 1;
+    });
+    editor->SendMessage(WM_COMMAND, button, 0);
     editor->SendMessage(WM_COMMAND, IDCANCEL, 0);
   };
   auto modelChoice = [this] { ChooseModel(); };
@@ -980,7 +1018,8 @@ TEST_F(MainDlgFilesTest, NewDataPutsTheZoneTabBackAtTheOverviewFromZoneOne) {
          std::filesystem::rename(dir / "Data/DEFAULTUP.away", dir / "Data/DEFAULTUP.X417");
        },
        true, false},
-      {"editor", "File:other.x417", editorLoad, true, false},
+      {"editor", "File:other.x417", [&] { editor(IDC_ROM_FILE_LOAD); }, true, false},
+      {"editor's read", "", [&] { editor(IDC_ROM_READ); }, true, false},
   };
   // Conventional group basic and advanced, LTR group basic and advanced, repeaters, LTR
   // system, LTR advanced, interconnect, PassPort features and talk groups.
@@ -1003,6 +1042,7 @@ TEST_F(MainDlgFilesTest, NewDataPutsTheZoneTabBackAtTheOverviewFromZoneOne) {
       load();
       Pump();
       EXPECT_EQ(dlg->GetFileLabel(), label) << way;
+      EXPECT_EQ(dlg->GetDlgItemText(IDC_SERIAL_EDIT), TheModel().identity.SerialText()) << way;
       EXPECT_FALSE(windows.shown.count(&dlg->Page(sub))) << way << " from " << sub;
       if (keepsTab) {
         EXPECT_EQ(dlg->GetCurrentPage(), PageWindow(sub)) << way << " from " << sub;
