@@ -13,6 +13,8 @@
 // between (a frequency also a point on a 6.25 kHz step, off the 5 kHz one,
 // and the band's top), texts, and each typed value again as it stands.
 // After each edit:
+// - an edit the focus moved into holds its whole text selected (a list's
+//   entries are chosen from the one after the entry the cell shows, each over another);
 // - the data are marked changed exactly when what a save writes changed (an
 //   edit that changes nothing leaves the mark as it was);
 // - no other control shows another value or state, but those the edit
@@ -117,6 +119,7 @@ struct Cell {
   long row = -1, col = -1;  // a cell of a grid control
   int digits = 0, decimals = 0;  // Number
   int entries = 0;               // Combo, List
+  int shown = -1;                // List: the entry the cell shows
   std::string Name() const {
     std::string name = page_test::ControlKey(id);
     if (row >= 0) name += " cell " + std::to_string(row) + "," + std::to_string(col);
@@ -375,7 +378,7 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
         Click(c, QPoint(3, 3));
         Pump();
         if (QListWidget* list = OpenedList(window)) {
-          cells.push_back({id, Way::List, -1, -1, 0, 0, list->count()});
+          cells.push_back({id, Way::List, -1, -1, 0, 0, list->count(), list->currentRow()});
           Key(Qt::Key_Escape);
         }
       } else if (auto* grid = dynamic_cast<CMSFlexGrid*>(c)) {
@@ -486,7 +489,9 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
       values.push_back({"\"" + text + "\"", [this, cell, text](CWnd& w) { TypeInto(w, cell, text); }});
     };
     std::vector<int> entries;
-    for (int k = 0; k < cell.entries; ++k) {
+    // A list's entries in turn from the one after the entry the cell shows: each chosen over another.
+    for (int i = 1; i <= cell.entries; ++i) {
+      const int k = (cell.shown + i) % cell.entries;
       if (whole || k == 0 || k == cell.entries / 2 || k == cell.entries - 1) entries.push_back(k);
     }
     switch (cell.way) {
@@ -665,6 +670,11 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
       packedBefore = QuietPack();
       prompts.Clear();
       v.give(w);
+      // An edit the focus moved into holds its whole text selected: what is typed replaces it.
+      Pump();
+      if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+        EXPECT_EQ(e->selectedText().toStdString(), e->text().toStdString())
+            << "the focus moved on into " << page_test::ControlKey(CWnd::FromHandle(e)->GetDlgCtrlID());
       // Left as a command leaves it: the focused cell commits.
       if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
       Pump();

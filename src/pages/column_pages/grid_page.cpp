@@ -516,11 +516,11 @@ void CGridPage::CommitList(const Row& row) {
     static_cast<CColorLabel*>(cell)->SetTextColor(0);
   }
   list->ShowWindow(SW_HIDE);
-  // The focus moves on among the cells as the commit leaves them (a row it
-  // opened takes the focus).
-  ApplyCellStates();
-  if (row.movesFocus) SendMessage(WM_NEXTDLGCTL, 0, 0);
+  // The cells show what the commit left before the focus moves on among them:
+  // a row it opened takes the focus, and an edit the focus enters keeps the
+  // selection of its whole text (a text written into it afterwards would drop it).
   Refresh();
+  if (row.movesFocus) SendMessage(WM_NEXTDLGCTL, 0, 0);
 }
 
 // ---- edits ----------------------------------------------------------------------------------

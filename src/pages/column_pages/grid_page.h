@@ -98,9 +98,9 @@
 //   (Keeps) when the row's scope is Scope::Entities; the data marked changed
 //   when the commit changed what a save writes (model/data_edit.h; hooks set
 //   no flag of their own); then the focus back to the cell, its text black,
-//   the list hidden, and when the
-//   row `movesFocus` the focus on to the next tab stop, among the cells as the
-//   commit left them; Refresh.
+//   the list hidden; Refresh; and when the row `movesFocus` the focus on to
+//   the next tab stop, among the cells as the commit left them (an edit it
+//   enters holds its whole text selected).
 // - Edits. EN_SETFOCUS makes the edit's column the active column, selects its
 //   text and hides every list. The commit (`commitEdit`, or the plain one:
 //   Number cells store the number, Text cells the text; the data marked as a
