@@ -168,11 +168,23 @@ double CChannelData::KeptFrequency(double f, bool receive, const CEditModel& mod
   CChannelData copy = *this;
   copy.programmed |= 1;
   std::int32_t& units = receive ? copy.rxFreq : copy.txFreq;
-  units = MHzToUnits(f);
+  const std::int32_t asked = units = MHzToUnits(f);
   if (units == 0) return f;
   std::uint8_t bytes[img::kChannelSize];
   copy.PackToImage(bytes, model);
   copy.UnpackFromImage(bytes, model);
+  // A divider whose tune word is 0 reads back as the band default, however far
+  // from f that lies: the side keeps the neighbouring divider nearer to f (the
+  // lower one when both are as near, so the band's top stays in the band),
+  // whose tune word is 1 or -1.
+  const int set = receive ? RxStepSet() : TxStepSet();
+  const std::int64_t step = model.freqRange.StepUnits(set);
+  const std::int64_t own =
+      ReadDivider(bytes + (receive ? 1 : 9)) * step + (receive ? model.freqRange.OffsetUnits(set) : 0);
+  if (units != own) {
+    const std::int64_t below = own - step, above = own + step;
+    units = ClampToInt32(asked - below <= above - asked ? below : above);
+  }
   return units * 0.00001;
 }
 

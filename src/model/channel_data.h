@@ -80,7 +80,8 @@ class CChannelData {
   // The frequency (MHz) a saved file keeps of f on the receive (or transmit)
   // side at the record's step set: the divider a pack writes, read back. The
   // VHF band check leaves a frequency off the step's raster (the top of the
-  // band among them), which the divider cannot hold.
+  // band among them), which the divider cannot hold. A divider whose tune word
+  // is 0 (read back as the band default) gives way to its neighbour nearer to f.
   double KeptFrequency(double f, bool receive, const CEditModel& model) const;
 };
 

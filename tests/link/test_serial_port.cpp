@@ -192,10 +192,15 @@ TEST_F(ComPortOpen, AnythingButATerminalDeviceIsNoSerialPort) {
   ASSERT_EQ(::mkfifo(at("fifo").c_str(), 0600), 0);
   std::filesystem::create_directory(at("folder"));
   const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  // Bound by its name inside the folder: a long TMPDIR would pass the 108 bytes of sun_path.
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  at("socket").copy(address.sun_path, sizeof address.sun_path - 1);
-  ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  std::string("socket").copy(address.sun_path, sizeof address.sun_path - 1);
+  const std::filesystem::path here = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  const int bound = ::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  std::filesystem::current_path(here);
+  ASSERT_EQ(bound, 0);
 
   const std::string com1 = at("com1");
   for (const std::string& target : {at("plain"), std::string("/dev/null"), at("fifo"), at("folder"), at("socket")}) {

@@ -10,8 +10,9 @@
 // data that value left), takes each value it accepts: every entry of a list
 // (three of a long list but in the first cell of its row or field), both
 // states of a check box, a number's least and greatest accepted value and one
-// between (a frequency also a point on a 6.25 kHz step, off the 5 kHz one,
-// and the band's top), texts, and each typed value again as it stands.
+// between (a frequency also a point on a 6.25 kHz step, off the 5 kHz one, the
+// band's top and, off the raster, kTuneBasePoints), texts, and each typed value
+// again as it stands.
 // After each edit:
 // - an edit the focus moved into holds its whole text selected (a list's
 //   entries are chosen from the one after the entry the cell shows, each over another);
@@ -22,12 +23,13 @@
 // - a text typed gives the same data whatever the cell held before (the one
 //   the place opened with, retyped, and typed over another value);
 // - every frequency the model holds is one a save keeps; off the raster, a Tx an
-//   Rx typed or an Enable sets is the point kept of the band-checked Rx plus the split;
+//   Rx typed or an Enable sets is the point kept of the band-checked Rx plus the split,
+//   and each frequency typed or set lies within a divider step of its band-checked value;
 // - the place, saved, opened again and shown anew, shows what it showed, grey
 //   where it was grey (or the save refused with its message); the last value
 //   of each cell too.
 // In all, 109 places, 4,616 cells (520 of them reached through another value)
-// and 19,725 values. Not walked: the number cells of a dialog (none has one)
+// and 19,895 values. Not walked: the number cells of a dialog (none has one)
 // and a cell put in reach by no change it shows. Each page also has no
 // control over another. A failure names the radio, the page, the control and
 // both texts.
@@ -159,12 +161,14 @@ const Tie kTies[] = {
     {IDD_KEY_ASSIGN_SIDE, 0, Reach::SharedFunction, "a function the key takes leaves the key that had it"},
 };
 
-// The Tx of the column an Rx or Enable cell sets (0: none).
+// The Tx of the column an Rx or Enable cell sets, or a Tx cell itself (0: none).
 int TxOfColumn(const Place& p, int id) {
   for (int k = 0; k < channel_ids::kColumns && !p.button; ++k) {
-    if (p.idd == IDD_CHANNEL_TABLE && (id == channel_ids::kRx[k] || id == channel_ids::kEnable[k]))
+    if (p.idd == IDD_CHANNEL_TABLE &&
+        (id == channel_ids::kRx[k] || id == channel_ids::kEnable[k] || id == channel_ids::kTx[k]))
       return channel_ids::kTx[k];
-    if (p.idd == IDD_CONV_GROUP_BASIC && k < 6 && (id == conv_basic_ids::kRxFreq[k] || id == group_ids::kEnable[k]))
+    if (p.idd == IDD_CONV_GROUP_BASIC && k < 6 &&
+        (id == conv_basic_ids::kRxFreq[k] || id == group_ids::kEnable[k] || id == conv_basic_ids::kTxFreq[k]))
       return conv_basic_ids::kTxFreq[k];
   }
   return 0;
@@ -187,6 +191,9 @@ bool MarksNothing(UINT idd, int id) {
                      [&](const Exempt& e) { return e.idd == idd && e.id == id && !e.marks; });
 }
 
+// Frequencies typed on the off-raster radio whose divider is the tune word's base (a tune word of 0
+// opens as the band default): Rx 453.86, and Rx 507 whose Tx from the split is 512 (the band's top).
+const char* const kTuneBasePoints[] = {"453.86", "507"};
 // Texts typed into a text cell: each cell keeps what it takes of them.
 const char* const kTextCandidates[] = {"A1", "1*#D", "2550", "9Z8Y7X6W5V4U3T2S"};
 // A list longer than this is walked whole in the first cell of its row (or
@@ -547,6 +554,8 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
           const long long raster = (b.shownLow + (b.shownHigh - b.shownLow) / 3) / 1250 * 1250 + 625;
           if (raster < b.shownHigh) typed(NumberText(raster, 5));
           if (b.shownHigh != b.high) typed(NumberText(b.shownHigh, 5));
+          if (std::get<0>(GetParam()).offRaster)
+            for (const char* text : kTuneBasePoints) typed(text);
         }
         break;
       }
@@ -681,18 +690,31 @@ class PageContract : public GridTest, public ::testing::WithParamInterface<std::
       packedAfter = QuietPack();
       after = Shown(p, w);
       // Off the raster, an Rx typed or an Enable (no text: the defaults' Rx, the band's lower edge)
-      // leaves a Tx shown at the point the transmit side keeps of the band-checked Rx plus the split.
-      if (const auto tx = after.find(page_test::ControlKey(TxOfColumn(p, cell.id)));
+      // leaves a Tx shown at the point the transmit side keeps of the band-checked Rx plus the split
+      // (a Tx typed: of the band-checked Tx); each frequency typed or set is shown within a divider
+      // step of its band-checked value.
+      const int txId = TxOfColumn(p, cell.id);
+      if (const auto tx = after.find(page_test::ControlKey(txId));
           std::get<0>(GetParam()).offRaster && tx != after.end() && !page_test::Plain(tx->second).empty()) {
         const CEditModel& m = TheModel();
+        const auto near = [&](const std::string& shown, double f, int set) {
+          EXPECT_LE(std::llabs(Units(shown, 5) - CChannelData::MHzToUnits(f)), m.freqRange.StepUnits(set))
+              << "\"" << m_typed << "\" shown as " << shown;
+        };
         double f = ParseMHz(m_typed);
-        m.freqRange.CheckFrequency(f, 4);
-        f += m.message.GetDefaultSplit();
+        int set = m.freqRange.CheckFrequency(f, 4);
+        if (txId != cell.id) {
+          if (const auto rx = after.find(cell.Name()); !m_typed.empty() && rx != after.end())
+            near(page_test::Plain(rx->second), f, set);
+          f += m.message.GetDefaultSplit();
+          set = m.freqRange.CheckFrequency(f, 4);
+        }
         CChannelData side;
-        side.modeByte = std::uint8_t(m.freqRange.CheckFrequency(f, 4) & 3);
+        side.modeByte = std::uint8_t(set & 3);
         const std::int32_t kept = CChannelData::MHzToUnits(side.KeptFrequency(f, false, m));
         EXPECT_EQ(page_test::Plain(tx->second), page_test::Trimmed(FrequencyEditText(kept)))
             << "the Tx after \"" << m_typed << "\"";
+        near(page_test::Plain(tx->second), f, set);
       }
       // A text counts as typed where the cell then shows it.
       const auto own = after.find(cell.Name());
