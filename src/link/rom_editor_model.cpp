@@ -194,7 +194,7 @@ CRomEditorModel::CharResult CRomEditorModel::OnChar(unsigned ch, int caret) {
       if (!editable) {
         Beep();
       } else {
-        const std::vector<std::uint8_t> before = SavedBytes(m_model);
+        const CDataMark mark(m_model);
         std::uint8_t* bytes = cell.inTail ? m_model.tail.data() : m_model.image.data();
         std::uint8_t& b = bytes[cell.offset];
         b = cell.kind == RomDumpCell::kHighDigit ? std::uint8_t((b & 0x0F) | nibble << 4)
@@ -214,8 +214,8 @@ CRomEditorModel::CharResult CRomEditorModel::OnChar(unsigned ch, int caret) {
         m_model.UnpackImageTail(m_model.image.data(), m_model.tail.data(), 1);
         // The image follows as a save writes it, but for the byte being typed,
         // whose first digit may make a value the records hold otherwise.
+        mark.Mark();
         std::vector<std::uint8_t> saved = SavedBytes(m_model);
-        if (saved != before) g_bModified = 1;
         if (!cell.inTail) saved[cell.offset] = b;
         std::copy_n(saved.begin(), kFileImagePart, m_model.image.begin());
         m_text = FormatRomBlock(m_map, m_model.image.data(), m_model.tail.data(), m_shown);

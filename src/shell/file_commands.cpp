@@ -147,7 +147,8 @@ void CMainDlg::ShowReplacedData(bool newData) {
 
 // The memory editor changed the data: a read replaced them, as the main
 // window's own read does; a typed digit or a send changed what the page in
-// hand and the identity fields show.
+// hand and the identity fields show. The tabs stay: they follow the production
+// type, one of the radio's own words, which the editor does not change.
 void CMainDlg::ShowEditorData(bool replaced) {
   if (replaced) {
     SetFileLabel("");
@@ -156,10 +157,6 @@ void CMainDlg::ShowEditorData(bool replaced) {
   }
   ShowSerialAndEsn();
   ShowModelName(0);
-  if (m_tab.GetItemCount() != static_cast<int>(TabSet().size())) {
-    BuildTabs(false);
-    return;
-  }
   LeavePage();
   EnterPage();
 }
